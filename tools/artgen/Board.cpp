@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+namespace artgen {
+
+void addBoardArt(ArtCatalog&) {}
+
+}  // namespace artgen

@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+namespace artgen {
+
+void addDialogArt(ArtCatalog&) {}
+
+}  // namespace artgen

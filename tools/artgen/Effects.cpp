@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+namespace artgen {
+
+void addEffectsArt(ArtCatalog&) {}
+
+}  // namespace artgen

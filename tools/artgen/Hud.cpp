@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+namespace artgen {
+
+void addHudArt(ArtCatalog&) {}
+
+}  // namespace artgen

@@ -1,0 +1,20 @@
+// The drawing modules of artgen.
+//
+// Each module adds its pictures, sheets, atlases and text files to the catalogue; main()
+// calls every function below once, in this order, before writing anything. A module lives
+// in its own file (Pets.cpp, Board.cpp, Hud.cpp, Effects.cpp, Dialogs.cpp,
+// Backgrounds.cpp) and must always define its function, even while it adds nothing.
+#pragma once
+
+#include "ArtCatalog.h"
+
+namespace artgen {
+
+void addPetArt(ArtCatalog& catalog);         // the five pets: Animal_%d_* sheets
+void addBoardArt(ArtCatalog& catalog);       // pieces, tiles, frames, sludge, portals
+void addHudArt(ArtCatalog& catalog);         // play-screen panels, gauges, digits, buttons
+void addEffectsArt(ArtCatalog& catalog);     // chain line, beams, bursts, particles
+void addDialogArt(ArtCatalog& catalog);      // win, lose and pause dialogs
+void addBackgroundArt(ArtCatalog& catalog);  // level-play backgrounds
+
+}  // namespace artgen

@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+namespace artgen {
+
+void addPetArt(ArtCatalog&) {}
+
+}  // namespace artgen
