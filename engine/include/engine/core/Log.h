@@ -1,0 +1,27 @@
+// The engine log: one line per call, printf-style, to standard error.
+//
+//   pc::log("selectlevel   %d", level);
+//
+// Tests capture lines with LogCapture to assert that a failure was reported.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pc {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// While alive, every logged line is also handed to the callback (main thread only).
+class LogCapture {
+ public:
+  explicit LogCapture(std::function<void(const std::string&)> sink);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+};
+
+// Silences standard-error output (tests and tools that print their own results).
+void setLogEchoEnabled(bool enabled);
+
+}  // namespace pc

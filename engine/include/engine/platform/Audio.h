@@ -1,0 +1,32 @@
+// The audio engine: background music with loop, volume, pause and resume; sound effects with
+// one shared volume. Paths are resource paths ("music/bg.ogg"); a missing file logs one error
+// and plays nothing. Sound goes to the director's audio backend (SDL_mixer on the desktop, a
+// recorder in tests).
+#pragma once
+
+#include <string>
+
+namespace pc {
+
+class Audio {
+ public:
+  static Audio& shared();
+  void preloadMusic(const std::string& path);
+  void playMusic(const std::string& path, bool loop);
+  void stopMusic();
+  void pauseMusic();
+  void resumeMusic();
+  bool isMusicPlaying() const;
+  void setMusicVolume(float volume);  // 0..1
+  float musicVolume() const { return musicVolume_; }
+
+  void preloadEffect(const std::string& path);
+  void playEffect(const std::string& path);
+  void setEffectsVolume(float volume);  // 0..1
+  float effectsVolume() const { return effectsVolume_; }
+
+ private:
+  float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+}  // namespace pc

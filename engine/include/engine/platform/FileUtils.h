@@ -1,0 +1,41 @@
+// File utilities: resolve a resource path and read whole files.
+//
+// A relative path such as "JSON/level_0001.json" is looked up in the search folders in order:
+// a test's fixture folder (when set), the generated resources, the authored resources. Absolute
+// paths are used as they are. Paths that climb out of a folder ("..") are refused.
+//
+//   std::string text;
+//   if (!pc::FileUtils::shared().readText("CSV/prop.csv", text)) pc::log("...");
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+class FileUtils {
+ public:
+  static FileUtils& shared();
+
+  void setSearchFolders(std::vector<std::string> folders);  // highest priority first
+  const std::vector<std::string>& searchFolders() const { return folders_; }
+  void setFixtureFolder(const std::string& folder);         // "" = none; searched before the rest
+
+  // The full path of an existing file, or "" when it is found nowhere.
+  std::string fullPath(const std::string& path) const;
+  bool exists(const std::string& path) const { return !fullPath(path).empty(); }
+  bool readText(const std::string& path, std::string& out) const;
+  bool readBytes(const std::string& path, std::vector<uint8_t>& out) const;
+
+  // Where the settings store and other player data live (created on demand).
+  void setWritableFolder(const std::string& folder) { writable_ = folder; }
+  std::string writableFolder() const;
+
+ private:
+  std::vector<std::string> folders_;
+  std::string fixture_;
+  std::string writable_;
+};
+
+}  // namespace pc
