@@ -1,0 +1,169 @@
+// GameLayer: the board. It builds a level's cells and pieces from the level file, takes the
+// player's chain, removes it with its powers, refills the board and paces the turn until input
+// returns. The play screen (GameScene) owns it, scores what it reports and decides the level.
+//
+// Cells are addressed (row, col), row 0 at the top visible row; every per-cell array is indexed
+// row * boardWidth + col. Cells are 100 points apart and centred on the screen (positionOfItem).
+// A piece is busy while it runs an action tagged 100 (moving, or its removal is scheduled) or
+// 101 (being removed); the board is idle when no piece is busy.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AnimalBox.h"
+#include "AnimalObj.h"
+#include "BoardTypes.h"
+#include "Portal.h"
+#include "Shock.h"
+#include "engine/core/Layer.h"
+
+class GameScene;
+
+// Action tags on pieces and the layer.
+constexpr int kTagMoving = 100;    // a fall, slide, swap or scroll; or a scheduled removal
+constexpr int kTagRemoving = 101;  // the removal delay of an exploded piece
+constexpr int kTagSelectJump = 666;
+constexpr int kTagTutorialHint = 66665;
+
+class GameLayer : public pc::Layer {
+ public:
+  static GameLayer* create();
+  bool init() override;
+  void SetGameScene(GameScene* scene) { gameScene = scene; }
+
+  // --- set-up ---
+  void initData();
+  void initMatrix();
+  AnimalBox* createTiles(int row, int col);
+  AnimalObj* createPieces(int row, int col);
+  std::string GetType(int row, int col) const;  // the tile code's letters at a visible cell
+  int GetNum(int row, int col) const;           // the tile code's number, 0 if none
+  pc::Vec2 positionOfItem(int row, int col) const;
+  void RemoveVector();
+
+  // --- spawning ---
+  AnimalType RandomType();
+  void createAndDropAnimalByPoint(int k, int startRow, int startCol, int row, int col);
+
+  // --- chain drawing ---
+  bool touchBegan(pc::Touch* touch) override;  // the board's touch start
+  void touchMoved(pc::Touch* touch) override;
+  void touchEnded(pc::Touch* touch) override;
+  void touchCancelled(pc::Touch* touch) override;
+  AnimalObj* fruitOfPoint(pc::Vec2 point) const;
+  static bool isCircleCollision(pc::Vec2 p1, float r1, pc::Vec2 p2, float r2);
+  bool checkAndConnect(int row, int col);
+  void connectAnimal();
+  void createXian(AnimalObj* from, AnimalObj* to);
+
+  // --- resolution ---
+  void checkAffect();
+  void clearAffect();
+  void affectHorizontal(int row);
+  void affectVertical(int col);
+  void checkAndRemoveChain();
+  void RemoveChain(pc::Node* node, AnimalObj* piece);
+  void explodeChain(pc::Node* node);
+  void removeAffectAnimal();
+  void explodeAnimal(AnimalObj* piece);
+  void UpSchedule(AnimalObj* piece);
+  void Action(pc::Node* node, void* data);  // the after-move sequence
+  void update(float dt) override;           // the periodic update, every 0.06 s
+
+  // --- gravity and refill ---
+  bool isCanMoveDown(int row, int col) const;
+  bool isMove(AnimalObj* piece) const;
+  void fillVacanciesExistingByCol(int col);
+  void fillVacanciesExisting();
+  void moveDownL(int row, int col);
+  void moveDownR(int row, int col);
+  void fillVacanciesByCol(int col);
+  void checkDiamondDown(int col);
+  bool isDiamondMove() const;
+  void fillVacancies();
+  void moveAnimal();
+  void swapAnimal(AnimalObj* a, AnimalObj* b);
+  void countDiamond();
+  void countJellyObjective();
+  void checkDiamond();
+
+  // --- removal helpers ---
+  bool CheckGameOver();
+  void removeThis(pc::Node* node);
+  void RemoveBox(pc::Node* node);
+  void RemoveAnimal(pc::Node* node);
+  void removeAffectAnimation(pc::Node* node);
+  void changeVisible(pc::Node* node, AnimalObj* piece);
+  void AnimalJump(pc::Node* node, AnimalObj* piece);
+  void moveEnd(pc::Node* node, AnimalObj* piece);
+
+  // --- the turn's other participants (obstacles, spirits, boosts, tutorial, scrolling,
+  //     stalemates): called from their places in the turn ---
+  void removeStone(AnimalObj* piece);
+  void upSludge(int row, int col);
+  void SlimeDevour();
+  void changeAnimal();  // ends the obstacles' turn: input returns (touchReady, boardBusy)
+  void UpTutorial();
+  bool CheckTutorial();
+  void InitTutorial();
+  void CheckStalemate();
+  void upShockState();
+  void clearShockState();
+  void setShock();
+  void addShock();
+  void InitSkill(SkillData skills);
+  float GameOverJump();
+  void RemoveExistingSkill();
+  void GameOverAddSkill(pc::Vec2 point, int count);
+  void Preview();
+  void checkMapMove();  // the digging scroll check of the periodic update
+
+  // --- state (other classes read these by name) ---
+  int boardWidth = 0, boardHeight = 0;
+  pc::Size viewSize;
+  std::vector<AnimalObj*> animals;  // not owned: the layer's children
+  std::vector<AnimalBox*> boxes;
+  std::vector<Portal*> portals;
+  std::vector<Shock*> shocks;
+  std::vector<std::string> tileCodes, pieceCodes;  // every code of the file, row-major
+  std::vector<TransferData> transfers;
+  int tileRowCount = 0;
+  int rowOffset = 0;
+  int spawnChance[5] = {0, 0, 0, 0, 0};
+  std::vector<AnimalObj*> chain;
+  AnimalObj* lastAnimal = nullptr;
+  AnimalObj* nextAnimal = nullptr;
+  int chainLength = 0;
+  std::vector<pc::Node*> shockObjs;
+  GameScene* gameScene = nullptr;
+  bool boardReady = false;
+  bool boardBusy = false;
+  bool boardIdle = false;
+  bool touchReady = true;
+  bool refillArmed = false;
+  bool addShocksPending = false;
+  bool slimeDestroyed = false;
+  bool noItemSpawn = false;
+  int diamondCount = 0, scarecrowCount = 0, jellyCount = 0;
+  bool tutorialLinesOnTop = false;
+  struct {
+    int x = 0, y = 0;
+  } tutorialShockCell;
+  bool mapMoveAllowed = false;
+  bool mapMovePending = false;
+  pc::Node* previewRunning = nullptr;  // the level preview while it runs
+  int fillToggle = 0;
+
+  // Cell helpers used across the board's rules.
+  bool onBoard(int row, int col) const { return row >= 0 && row < boardHeight && col >= 0 && col < boardWidth; }
+  AnimalObj* animalAt(int row, int col) const { return onBoard(row, col) ? animals[row * boardWidth + col] : nullptr; }
+  AnimalBox* boxAt(int row, int col) const { return onBoard(row, col) ? boxes[row * boardWidth + col] : nullptr; }
+  Portal* portalAt(int row, int col) const { return onBoard(row, col) ? portals[row * boardWidth + col] : nullptr; }
+  Shock* shockAt(int row, int col) const { return onBoard(row, col) ? shocks[row * boardWidth + col] : nullptr; }
+  // True while some piece runs an action with this tag.
+  bool anyPieceRunning(int tag) const;
+
+ protected:
+  GameLayer() = default;
+};

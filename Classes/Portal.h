@@ -1,0 +1,31 @@
+// Portal: the entry or exit picture of a portal pair on one cell. An entry knows its exit cell.
+#pragma once
+
+#include "BoardTypes.h"
+#include "Property.h"
+#include "engine/core/Node.h"
+
+namespace pc {
+class Sprite;
+}
+
+class Portal : public pc::Node {
+ public:
+  static Portal* create(int row, int col, PortalType type);
+  bool init(int row, int col, PortalType type);
+
+  GAME_PROPERTY(int, row, Row)
+  GAME_PROPERTY(int, col, Col)
+  GAME_PROPERTY(int, moveRow, MoveRow)  // exit cell of an entry (whole-file row), -1 for an exit
+  GAME_PROPERTY(int, moveCol, MoveCol)
+  GAME_PROPERTY(PortalType, portalType, PortalType)
+
+ public:
+  void changePortalType(PortalType type);  // adds the sprite of the new type
+
+ protected:
+  Portal();
+
+ private:
+  pc::Sprite* sprite_ = nullptr;
+};
