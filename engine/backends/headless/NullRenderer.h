@@ -1,0 +1,36 @@
+// NullRenderer: the render backend of headless runs that take no screenshots. It decodes
+// images for real (so textures, sprites and labels get their true sizes) and hands out texture
+// handles, but draws nothing; it only remembers how much the last frame would have drawn.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/platform/Backends.h"
+
+namespace pc {
+
+class NullRenderer : public RenderBackend {
+ public:
+  bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height) override;
+  TextureHandle createTexture(const uint8_t* rgba, int width, int height) override;
+  void destroyTexture(TextureHandle texture) override;
+  void renderFrame(const DrawList& list, Color4B clearColor) override;
+  bool readFrame(std::vector<uint8_t>&, int&, int&) override { return false; }
+  void setOutputSize(int width, int height) override { width_ = width, height_ = height; }
+
+  int liveTextures() const { return live_; }
+  std::size_t lastFrameVertices() const { return lastVertices_; }
+  uint64_t framesRendered() const { return frames_; }
+
+ private:
+  TextureHandle next_ = 1;
+  int live_ = 0;
+  int width_ = 0, height_ = 0;
+  std::size_t lastVertices_ = 0;
+  uint64_t frames_ = 0;
+};
+
+// Decodes a PNG or JPEG file into straight RGBA8 through SDL2_image; false when unreadable.
+bool decodeImageFile(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height);
+
+}  // namespace pc
