@@ -3,7 +3,10 @@
 // Every action carries an integer tag so code can ask whether a node is still busy with, say,
 // "moving" (tag 100).
 //
-// The concrete actions are built with the factory functions of engine/actions/Actions.h.
+// The concrete actions are built with the factory functions of engine/actions/Actions.h. A new
+// timed action derives from Action, passes its duration to the constructor and overrides
+// start() (capture the target's starting values), apply(t) and clone(); step() drives apply()
+// with t = elapsed / duration and finishes with apply(1).
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -15,28 +18,44 @@ class Node;
 class Action : public Ref {
  public:
   static constexpr int kNoTag = -1;
+  // Time within which an action counts as having reached its end: accumulated frame times
+  // carry rounding, and a 0.5 s wait must end on frame 30 of 1/60 s, not 31.
+  static constexpr double kTimeEpsilon = 1e-5;
+
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
-  Action* withTag(int tag) { tag_ = tag; return this; }
+  Action* withTag(int tag) {
+    tag_ = tag;
+    return this;
+  }
 
   float duration() const { return duration_; }
-  // An independent copy, unstarted, with the same tag.
+  // An independent copy, unstarted, with the same tag (autoreleased).
   virtual Action* clone() const = 0;
 
   // Called when the action starts on `target` (again for every repeat).
-  virtual void start(Node* target) { target_ = target; elapsed_ = 0; done_ = false; }
+  virtual void start(Node* target) {
+    target_ = target;
+    elapsed_ = 0;
+    done_ = false;
+  }
   // Advances by dt seconds; sets done when finished. Instant actions finish on their first step.
   virtual void step(float dt);
   // Applies progress t in 0..1 (timed actions).
   virtual void apply(float /*t*/) {}
+  // Detaches from the target; composite actions stop the child they are running.
   virtual void stop() { target_ = nullptr; }
   bool isDone() const { return done_; }
+  bool isRunning() const { return target_ != nullptr && !done_; }
   Node* target() const { return target_; }
+  // Time of the last step not used because the action finished within it; a sequence hands it
+  // to its next action so no time is lost between them.
+  double leftover() const;
 
  protected:
   explicit Action(float duration) : duration_(duration) {}
   void finish() { done_ = true; }
-  float elapsed_ = 0;
+  double elapsed_ = 0;      // seconds advanced since start()
   Node* target_ = nullptr;  // not retained: the node owns its running actions
 
  private:
