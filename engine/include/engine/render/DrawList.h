@@ -17,9 +17,9 @@ namespace pc {
 using TextureHandle = uint32_t;  // 0 = untextured (solid colour)
 
 struct Vertex {
-  float x, y;                 // window pixels
-  uint8_t r, g, b, a;         // straight (not premultiplied) colour
-  float u, v;                 // texture coordinates 0..1
+  float x, y;          // window pixels
+  uint8_t r, g, b, a;  // straight (not premultiplied) colour
+  float u, v;          // texture coordinates 0..1
 };
 
 enum class BlendMode : uint8_t { Alpha, Additive };
@@ -33,8 +33,12 @@ struct DrawCommand {
   enum class Kind : uint8_t { Triangles, BeginStencil, BeginContent, EndClip } kind;
   TextureHandle texture = 0;
   BlendMode blend = BlendMode::Alpha;
-  uint32_t firstIndex = 0, indexCount = 0;  // into indices()
-  StencilParams stencil;                    // for BeginStencil
+  // The batch's vertices are vertices()[firstVertex .. firstVertex + vertexCount); its indices,
+  // indices()[firstIndex .. firstIndex + indexCount), count from firstVertex, so a backend
+  // submits both ranges as they are.
+  uint32_t firstVertex = 0, vertexCount = 0;
+  uint32_t firstIndex = 0, indexCount = 0;
+  StencilParams stencil;  // for BeginStencil
 };
 
 class DrawList {

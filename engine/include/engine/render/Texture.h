@@ -2,33 +2,53 @@
 // our art). A texture that failed to load has size 0 x 0 and handle 0 and draws nothing.
 //
 // Load through the cache: pc::TextureCache::shared().load("UI/star.png").
+//
+// A texture keeps its pixels and uploads them to the director's render backend the first time it
+// is drawn, so textures made before a backend exists (or after one was replaced) still draw.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 
 namespace pc {
 
+class RenderBackend;
+
 class Texture : public Ref {
  public:
+  Texture();
   static Texture* createEmpty(const std::string& path);  // the stand-in for a missing file
   static Texture* createFromPixels(const std::string& path, const uint8_t* rgba, int width, int height);
   bool init() { return true; }
-  TextureHandle handle() const { return handle_; }
+  // The backend handle, uploading first when needed; 0 for an empty texture or without backend.
+  TextureHandle handle() const;
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& path() const { return path_; }
   bool isEmpty() const { return width_ == 0 || height_ == 0; }
+  // Straight RGBA8, row-major from the top row; empty for an empty texture.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Replaces the pixels (a label re-rendered); the next draw uploads them.
+  void setPixels(const uint8_t* rgba, int width, int height);
+
+  // A render backend that goes away (or drops its textures) calls this so no texture keeps a
+  // handle it handed out.
+  static void forgetBackend(const RenderBackend* backend);
 
  protected:
   ~Texture() override;
 
  private:
   friend class TextureCache;
+  void releaseHandle() const;
   std::string path_;
-  TextureHandle handle_ = 0;
+  std::vector<uint8_t> pixels_;
+  mutable TextureHandle handle_ = 0;
+  mutable RenderBackend* uploadedTo_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 
