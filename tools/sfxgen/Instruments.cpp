@@ -19,9 +19,10 @@ Tone bell(double freq, double duration, double amp) {
   t.decay = duration * 0.35;
   t.amp = amp;
   t.partials = {{1.0, 1.0, 1.0}, {2.0, 0.25, 0.5}, {3.01, 0.12, 0.3}};
-  t.fmRatio = 1.4;
-  t.fmIndex = 1.2;
-  t.fmDecay = 0.08;
+  // Sidebands of a 3.5 ratio sit above the fundamental: a clear pitch with a struck shimmer.
+  t.fmRatio = 3.5;
+  t.fmIndex = 1.0;
+  t.fmDecay = 0.06;
   return t;
 }
 

@@ -105,7 +105,7 @@ Samples winSound() {
     addTone(s, 0.12 * i, bell(noteFreq(kRun[i]), 0.25, 0.2));
   }
   for (int note : {84, 88, 91, 96}) addTone(s, 0.72, bell(noteFreq(note), 1.4, 0.35));
-  addTone(s, 0.72, softNote(noteFreq(kC3), 1.2, 0.5, 0.6));
+  addTone(s, 0.72, softNote(noteFreq(kC3), 1.2, 0.5, 0.35));
   addSparkle(s, 0.8, 0.9, 10, 3, 12, 0.2, 760);
   reverb(s, 0.5, 1.0);
   return s;

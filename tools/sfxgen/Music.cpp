@@ -119,8 +119,9 @@ void addBass(Samples& s) {
     const Chord& c = kChords[static_cast<size_t>(bar)];
     const int root = c.root - 24 + (c.root >= 60 ? 0 : 12);  // G2..F#3
     for (int half = 0; half < 2; ++half) {
-      Tone t = softNote(noteFreq(root + (half == 1 ? -5 : 0)), 0.45, 0.25, 0.55);
-      t.partials = {{1.0, 1.0, 1.0}, {2.0, 0.3, 0.7}, {3.0, 0.1, 0.4}};
+      // Strong upper partials let the bass line read on small phone speakers.
+      Tone t = softNote(noteFreq(root + (half == 1 ? -5 : 0)), 0.45, 0.25, 0.3);
+      t.partials = {{1.0, 1.0, 1.0}, {2.0, 0.6, 0.7}, {3.0, 0.3, 0.4}, {4.0, 0.1, 0.3}};
       addTone(s, bar * kBar + half * 2.0 * kBeat, t);
     }
   }
@@ -131,7 +132,7 @@ void addPercussion(Samples& s) {
     const bool breakdown = bar >= 24 && bar < 28;  // the kick rests for four bars
     for (int beat = 0; beat < 4; ++beat) {
       const double when = bar * kBar + beat * kBeat;
-      if (beat % 2 == 0 && !breakdown) addThump(s, when, 100.0, 50.0, 0.25, 0.45);
+      if (beat % 2 == 0 && !breakdown) addThump(s, when, 130.0, 70.0, 0.2, 0.2);
       if (beat % 2 == 1) addTone(s, when, marimba(beat == 1 ? 720.0 : 960.0, 0.08, 0.1));
     }
     for (int e = 0; e < 8; ++e) {
