@@ -59,7 +59,11 @@ class Slider : public TouchNode {
 
  private:
   bool init() override { return false; }
+  struct Travel {
+    float start, length;  // along x, in the slider's space
+  };
   float share() const;  // value's place in the range, 0..1
+  Travel travel() const;
   void layout();
   void setValueFromTouch(Touch* touch);
   Node* track_ = nullptr;

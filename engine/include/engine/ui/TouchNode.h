@@ -29,11 +29,13 @@ class TouchNode : public Node, public TouchHandler {
   void onExit() override;
 
  protected:
+  ~TouchNode() override;
   // Ends the touch this node tracks because it is leaving the scene (no Ended will come).
   virtual void touchLost() {}
 
  private:
   void updateRegistration();
+  void reregister();
   bool touchEnabled_ = true, swallows_ = true, registered_ = false;
   int priority_ = 0;
 };
