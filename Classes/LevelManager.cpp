@@ -1,0 +1,297 @@
+#include "LevelManager.h"
+
+#include <cstdio>
+
+#include "JsonRead.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+const char* const kReadError = "Read GridData Error~!!!!!!!!!";
+
+bool isCodeLetter(char c, bool pieceLetters) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  return pieceLetters && (c == '@' || c == '*' || c == '#');
+}
+
+std::string nonLetters(const std::string& code, bool pieceLetters) {
+  std::string out;
+  for (char c : code)
+    if (!isCodeLetter(c, pieceLetters)) out += c;
+  return out;
+}
+
+// A size from "visibleSize": negative or absurd values make a board with no cells.
+int boardSide(const Json::Value& size, const char* key, int level) {
+  int value = jsonInt(size, key);
+  if (value < 0 || value > LevelManager::kMaxBoardSide) {
+    pc::log("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty", level, key, value,
+            LevelManager::kMaxBoardSide);
+    return 0;
+  }
+  return value;
+}
+
+// Rows as the file has them, every one padded or cut to `width` codes; non-strings read as "".
+std::vector<std::string> rectangularCodes(const Json::Value& rows, int rowCount, int width) {
+  std::vector<std::string> codes;
+  codes.reserve(static_cast<size_t>(rowCount) * width);
+  for (int r = 0; r < rowCount; ++r) {
+    const Json::Value& row = jsonElement(rows, r);
+    for (int c = 0; c < width; ++c) {
+      const Json::Value& code = jsonElement(row, c);
+      codes.push_back(code.isString() ? code.asString() : std::string());
+    }
+  }
+  return codes;
+}
+
+pc::Size arraySize(const Json::Value& rows) {
+  int lastLength = 0;
+  for (int r = 0; r < jsonSize(rows); ++r)
+    if (jsonSize(jsonElement(rows, r)) > 0) lastLength = jsonSize(jsonElement(rows, r));
+  return {static_cast<float>(jsonSize(rows)), static_cast<float>(lastLength)};
+}
+
+}  // namespace
+
+const std::string& BoardCodes::tileAt(int row, int col) const {
+  static const std::string kNone;
+  if (row < 0 || row >= rowCount || col < 0 || col >= width) return kNone;
+  return tiles[static_cast<size_t>(row) * width + col];
+}
+
+const std::string& BoardCodes::pieceAt(int row, int col) const {
+  static const std::string kNone;
+  if (row < 0 || row >= rowCount || col < 0 || col >= width) return kNone;
+  return pieces[static_cast<size_t>(row) * width + col];
+}
+
+LevelManager* LevelManager::getInstance() {
+  static LevelManager* instance = new LevelManager();
+  return instance;
+}
+
+std::string LevelManager::levelFileName(int level) {
+  char name[40];
+  std::snprintf(name, sizeof name, "JSON/level_%04d.json", level);
+  return name;
+}
+
+void LevelManager::clear() {
+  root_ = board_ = tiles_ = pieces_ = Json::Value();
+  recipes_.clear();
+  boosts_ = {};
+  starScores_ = {};
+  items_ = {};
+  levelType_ = ScoreLevel;
+  moveLimit_ = targetNumber_ = 0;
+  viewSize_ = tilesSize_ = piecesSize_ = pc::Size();
+}
+
+void LevelManager::InitLveleData(int level) {
+  clear();
+  const std::string file = levelFileName(level);
+  std::string text, error;
+  bool readable = pc::FileUtils::shared().readText(file, text);
+  bool parsed = readable && parseJsonText(text, root_, error);
+  if (!parsed) {
+    pc::log("%s", kReadError);
+    pc::log("%s: %s", file.c_str(), readable ? error.c_str() : "missing or unreadable");
+  }
+
+  board_ = jsonMember(root_, "board");
+  tiles_ = jsonArrayOrEmpty(jsonMember(board_, "tiles"));
+  pieces_ = jsonArrayOrEmpty(jsonMember(board_, "pieces"));
+  const Json::Value& visible = jsonMember(board_, "visibleSize");
+  viewSize_ = {static_cast<float>(boardSide(visible, "width", level)),
+               static_cast<float>(boardSide(visible, "height", level))};
+  tilesSize_ = arraySize(tiles_);
+  piecesSize_ = arraySize(pieces_);
+
+  moveLimit_ = jsonInt(jsonMember(root_, "moveLimitObjective"), "moveLimit");
+  readObjective(root_, parsed ? level : 0);
+  starScores_ = {jsonInt(root_, "levelMasteryScore1"), jsonInt(root_, "levelMasteryScore2"),
+                 jsonInt(root_, "levelMasteryScore3")};
+  readBoosts(root_);
+}
+
+// `level` is 0 when the file already failed to load, so only one problem is logged for it.
+void LevelManager::readObjective(const Json::Value& root, int level) {
+  const Json::Value& item = jsonMember(root, "itemObjective");
+  const Json::Value& recipe = jsonMember(root, "recipeObjective");
+  const struct {
+    LevelType type;
+    int count;
+  } counts[] = {
+      {SkullLevel, jsonInt(jsonMember(root, "skullObjective"), "numberOfSkullPiecesToRemove")},
+      {ItemLevel, jsonInt(item, "numberOfItemsToBringDown")},
+      {DiggingLevel, jsonInt(jsonMember(root, "diggingObjective"), "numberOfRowsUnderVisibleBoard")},
+      {JellyLevel, jsonInt(jsonMember(root, "jellyObjective"), "jellyToRemove")},
+      {RecipeLevel, jsonInt(recipe, "jsonVersion")},
+      {ScoreLevel, jsonInt(jsonMember(root, "scoreObjective"), "targetScore")},
+  };
+  for (const auto& candidate : counts) {
+    if (candidate.count < 1) continue;
+    levelType_ = candidate.type;
+    targetNumber_ = candidate.count;
+    if (levelType_ == ItemLevel)
+      items_ = {candidate.count, jsonInt(item, "itemMinValue"), jsonInt(item, "itemMaxValue")};
+    if (levelType_ == RecipeLevel) {
+      const Json::Value& list = jsonMember(recipe, "recipes");
+      for (int i = 0; i < jsonSize(list); ++i) {
+        const Json::Value& step = jsonElement(list, i);
+        recipes_.push_back({jsonString(step, "color").substr(0, 3), jsonInt(step, "count")});
+      }
+    }
+    return;
+  }
+  // No count above 0. Such a level could never be won or lost on its objective, so it is played
+  // as a score level whose target is the one-star score: finishing with one star wins it.
+  levelType_ = ScoreLevel;
+  targetNumber_ = jsonInt(root, "levelMasteryScore1");
+  if (level > 0)
+    pc::log("level %d has no objective count above 0; played as a score level with target %d", level,
+            targetNumber_);
+}
+
+void LevelManager::readBoosts(const Json::Value& root) {
+  const Json::Value& boosts = jsonMember(root, "boosts");
+  if (boosts.isNull()) {
+    boosts_ = {true, true, true};
+    return;
+  }
+  auto enabled = [&](const char* key) { return jsonInt(jsonMember(boosts, key), "enabled") == 1; };
+  boosts_ = {enabled("preBoostSupergems"), enabled("preBoostThreeMoves"), enabled("preBoostColorSplash")};
+}
+
+std::array<int, 5> LevelManager::GetSpawnChance() const {
+  const Json::Value& chance = jsonMember(root_, "gemSpawnChance");
+  return {jsonInt(chance, "G"), jsonInt(chance, "R"), jsonInt(chance, "Y"), jsonInt(chance, "P"),
+          jsonInt(chance, "B")};
+}
+
+BoardCodes LevelManager::GetBoardCodes() const {
+  BoardCodes codes;
+  codes.width = static_cast<int>(viewSize_.width);
+  codes.height = static_cast<int>(viewSize_.height);
+  codes.rowCount = jsonSize(tiles_);
+  codes.tiles = rectangularCodes(tiles_, codes.rowCount, codes.width);
+  codes.pieces = rectangularCodes(pieces_, codes.rowCount, codes.width);
+  for (int r = 0; r < codes.rowCount; ++r) {
+    for (int c = 0; c < codes.width; ++c) {
+      TileCode tile = decodeTile(codes.tileAt(r, c));
+      if (tile.portal) codes.transfers.push_back({r, c, tile.exitRowFromBottom, tile.exitCol});
+    }
+  }
+  return codes;
+}
+
+std::string LevelManager::codeLetters(const std::string& code) {
+  std::string out;
+  for (char c : code)
+    if (isCodeLetter(c, true)) out += c;
+  return out;
+}
+
+int LevelManager::codeNumber(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '+' || text[i] == '-')) ++i;
+  int value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value > 99999 ? 999999 : value * 10 + (text[i] - '0');  // saturates, never overflows
+  return value;
+}
+
+TileCode LevelManager::decodeTile(const std::string& code) {
+  TileCode tile;
+  const size_t arrow = code.find('>');
+  const std::string head = code.substr(0, arrow);
+  for (char c : head)
+    if (isCodeLetter(c, false)) tile.letters += c;
+  tile.number = codeNumber(nonLetters(head, false));
+  tile.layers = tile.number == 0 ? 1 : tile.number;
+
+  const std::string& l = tile.letters;
+  if (l == "X" || l == "x" || l == "A" || l == "a")
+    tile.kind = TileKind::Normal;
+  else if (l == "J" || l == "j")
+    tile.kind = TileKind::Sludge;
+  else if (l == "E" || l == "e")
+    tile.kind = TileKind::Empty;
+  else if (l == "W" || l == "w")
+    tile.kind = TileKind::Wall;
+
+  if (arrow != std::string::npos) {
+    const std::string exit = code.substr(arrow + 1);
+    const size_t comma = exit.find(',');
+    tile.portal = true;
+    tile.exitCol = codeNumber(exit.substr(0, comma));
+    tile.exitRowFromBottom = comma == std::string::npos ? 0 : codeNumber(exit.substr(comma + 1));
+  }
+  return tile;
+}
+
+PieceCode LevelManager::decodePiece(const std::string& code, const std::string& tileLetters) {
+  PieceCode piece;
+  if (code.empty()) return piece;
+  const std::string letters = codeLetters(code);
+  const char last = letters.empty() ? '\0' : letters.back();
+  // Only a state letter after the kind character counts: "B" alone is a blue piece, "@B" a bomb.
+  const char state = letters.size() > 1 ? static_cast<char>(last & ~0x20) : '\0';  // upper case
+  const int number = codeNumber(nonLetters(code, true));
+  piece.level = number == 0 ? 1 : number;
+
+  switch (code[0]) {
+    case 'G':
+    case 'g':
+      piece.kind = PieceKind::G;
+      break;
+    case 'R':
+    case 'r':
+      piece.kind = PieceKind::R;
+      break;
+    case 'Y':
+    case 'y':
+      piece.kind = PieceKind::Y;
+      break;
+    case 'P':
+    case 'p':
+      piece.kind = PieceKind::P;
+      break;
+    case 'B':
+    case 'b':
+      piece.kind = PieceKind::B;
+      break;
+    case '@':
+      piece.kind = PieceKind::RandomColour;
+      break;
+    case '*':
+      piece.kind = PieceKind::Colours;
+      break;
+    case '#':
+      piece.kind = PieceKind::Slime;
+      break;
+    case 'I':
+    case 'i':
+      piece.kind = PieceKind::Diamond;
+      break;
+    case 'D':
+    case 'd': {
+      const bool stoneTile =
+          tileLetters == "A" || tileLetters == "a" || tileLetters == "j" || tileLetters == "J";
+      piece.kind = stoneTile ? PieceKind::Stone : PieceKind::Scarecrow;
+      break;
+    }
+    default:
+      return PieceCode{};
+  }
+
+  const bool colour = piece.kind >= PieceKind::G && piece.kind <= PieceKind::B;
+  const bool movable = colour || piece.kind == PieceKind::RandomColour || piece.kind == PieceKind::Colours;
+  if (movable && state == 'M') piece.state = PieceState::MovingCell;
+  if (piece.kind == PieceKind::RandomColour && state == 'B') piece.state = PieceState::Bomb;
+  if (piece.kind == PieceKind::RandomColour && state == 'C') piece.state = PieceState::Changing;
+  return piece;
+}

@@ -1,0 +1,75 @@
+// The player's saved progress: unlocked levels, stars and best scores, coins, lives and the lives
+// clock, owned boosts, map markers and the two volumes. Nothing is cached: every getter reads the
+// engine's settings store and every setter writes it at once, numbers as decimal text scrambled
+// with EncrytionUtil::XORM. Two values live only in memory: the selected level and a temporary
+// coin amount.
+//
+//   UserData* user = UserData::sharedUserData();   // first call: first-run values on a fresh store
+//   user->SetUserGold(user->GetUserGold() + 70);
+//   user->selectedLevel = 12;
+#pragma once
+
+#include "engine/core/Ref.h"
+
+class UserData : public pc::Ref {
+ public:
+  // The game's one instance, created (and InitData run) on first call.
+  static UserData* sharedUserData();
+
+  // The game uses sharedUserData(); a separate instance behaves like a new start of the process
+  // on the same store.
+  UserData() = default;
+
+  // Writes the first-run values when the store has never been set up; resets the temporary gold.
+  void InitData();
+
+  int selectedLevel = 1;  // the level being played or about to be played; never stored
+
+  void SetTempGold(int gold) { tempGold_ = gold; }
+  int GetTempGold() const { return tempGold_; }
+
+  // Highest level passed; also sends the "max_unlock_level" analytics event.
+  void SetUnlockLevel(int level);
+  int GetUnlockLevel();
+  void SetUserGold(int gold);
+  int GetUserGold();
+  // Also writes the plain twin "RAW_USER_LIVES".
+  void SetUserLives(int lives);
+  int GetUserLives();
+  // Seconds of the wall clock from which the next life is counted; also writes the plain twin
+  // "RAW_LAST_USE_LIVES_TIME".
+  void SetLastUseLifeTime(long seconds);
+  long GetLastUseLifeTime();
+  void SetConutStar(int stars);
+  int GetCountStar();
+  void SetLevelStarNum(int level, int stars);
+  int GetLevelStarNum(int level);
+  void SetLevelScore(int level, int score);
+  int GetLevelScore(int level);
+  void SetPropNum(int boost, int count);
+  int GetPropNum(int boost);
+  // Marks the boost introduced at `level` as presented (always stores 1).
+  void SetLevelUnProp(int level);
+  int GetLevelUnProp(int level);
+  // Marks the gate after map area `area` as opened with coins (always stores 1).
+  void SetUnlockMap(int area);
+  int GetUnlockMap(int area);
+  void SetLevelLayerY(int y);
+  int GetLevelLayerY();
+  void SetMaxLevelAnniValue(int level);
+  int GetMaxLevelAnniValue();
+  void SetMusicValue(int volume);
+  int GetMusicValue();
+  void SetSoundValue(int volume);
+  int GetSoundValue();
+
+  // Scrambles `text` and stores it under `key`.
+  void SetValueByKey(const char* key, const char* text);
+  // Descrambles the text under `key` (or `defaultText`) and reads its leading decimal number.
+  int GetValueByKey(const char* key, const char* defaultText);
+  long GetLongValueByKey(const char* key, const char* defaultText);
+
+ private:
+  static UserData* mUserData;
+  int tempGold_ = 0;
+};
