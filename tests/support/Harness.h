@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/View.h"
@@ -118,10 +119,5 @@ class Harness {
   HostCallTable hostCalls_;
   std::unique_ptr<Backends> backends_;
 };
-
-// A fresh folder under the system's temporary folder ("petchain-<tag>-XXXXXX"); the caller
-// removes it (removeTree).
-std::string makeTempFolder(const std::string& tag);
-void removeTree(const std::string& folder);
 
 }  // namespace pc::test

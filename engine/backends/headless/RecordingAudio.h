@@ -18,11 +18,11 @@ namespace pc {
 struct SoundEvent {
   enum class Kind { Effect, MusicStart, MusicStop, MusicPause, MusicResume, MusicVolume };
   Kind kind;
-  uint64_t frame = 0;    // the director's frame count when it was asked for
-  double gameTime = 0;   // seconds of frames advanced at that moment
-  std::string path;      // resource path ("music/bg.ogg"); empty for stop/pause/resume/volume
-  float volume = 1;      // effect volume, or the music volume in force
-  bool loop = false;     // MusicStart
+  uint64_t frame = 0;   // the director's frame count when it was asked for
+  double gameTime = 0;  // seconds of frames advanced at that moment
+  std::string path;     // resource path ("music/bg.ogg"); empty for stop/pause/resume/volume
+  float volume = 1;     // effect volume, or the music volume in force
+  bool loop = false;    // MusicStart
 };
 
 class RecordingAudio : public AudioBackend {

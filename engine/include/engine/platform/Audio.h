@@ -4,6 +4,7 @@
 // recorder in tests).
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace pc {
@@ -25,8 +26,14 @@ class Audio {
   void setEffectsVolume(float volume);  // 0..1
   float effectsVolume() const { return effectsVolume_; }
 
+  // Back to full volumes and no reported paths (tests).
+  void reset();
+
  private:
+  // The full path of a sound, or "" after logging (once per path) that it is missing.
+  std::string resolve(const std::string& path);
   float musicVolume_ = 1, effectsVolume_ = 1;
+  std::set<std::string> reportedMissing_;
 };
 
 }  // namespace pc

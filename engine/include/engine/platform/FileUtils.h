@@ -20,13 +20,17 @@ class FileUtils {
 
   void setSearchFolders(std::vector<std::string> folders);  // highest priority first
   const std::vector<std::string>& searchFolders() const { return folders_; }
-  void setFixtureFolder(const std::string& folder);         // "" = none; searched before the rest
+  void setFixtureFolder(const std::string& folder);  // "" = none; searched before the rest
+  const std::string& fixtureFolder() const { return fixture_; }
 
   // The full path of an existing file, or "" when it is found nowhere.
   std::string fullPath(const std::string& path) const;
   bool exists(const std::string& path) const { return !fullPath(path).empty(); }
   bool readText(const std::string& path, std::string& out) const;
   bool readBytes(const std::string& path, std::vector<uint8_t>& out) const;
+  // The inverse of fullPath: a full path under a search folder back to its resource path
+  // ("/.../Resources/music/bg.ogg" -> "music/bg.ogg"); other paths come back unchanged.
+  std::string resourcePath(const std::string& fullPath) const;
 
   // Where the settings store and other player data live (created on demand).
   void setWritableFolder(const std::string& folder) { writable_ = folder; }

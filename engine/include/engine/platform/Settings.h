@@ -44,9 +44,13 @@ class Settings {
 
  private:
   Settings();
+  struct Value;
   struct Store;
+  void store(const std::string& key, Value value);
+  void recoverFromCorruption();
   std::unique_ptr<Store> store_;
   std::string path_;
+  bool recovering_ = false;
 };
 
 }  // namespace pc

@@ -1,0 +1,116 @@
+// Resource lookup over the search folders, whole-file reads, and the player's data folder.
+#include "engine/platform/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace pc {
+namespace {
+
+// A path may not climb out of the folder it is resolved in.
+bool climbsOut(const std::string& path) {
+  for (const fs::path& part : fs::path(path)) {
+    if (part == "..") return true;
+  }
+  return false;
+}
+
+bool isFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::string defaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return (fs::path(xdg) / "petchain").string();
+  const char* home = std::getenv("HOME");
+  if (home && *home) return (fs::path(home) / ".local" / "share" / "petchain").string();
+  return (fs::temp_directory_path() / "petchain").string();
+}
+
+template <class Container>
+bool readWhole(const std::string& fullPath, Container& out) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  in.seekg(0, std::ios::beg);
+  out.resize(static_cast<std::size_t>(size));
+  if (size > 0) in.read(reinterpret_cast<char*>(out.data()), size);
+  return static_cast<bool>(in);
+}
+
+}  // namespace
+
+FileUtils& FileUtils::shared() {
+  static FileUtils instance;
+  return instance;
+}
+
+void FileUtils::setSearchFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
+
+void FileUtils::setFixtureFolder(const std::string& folder) { fixture_ = folder; }
+
+std::string FileUtils::fullPath(const std::string& path) const {
+  if (path.empty()) return "";
+  if (climbsOut(path)) {
+    log("FileUtils: refusing path \"%s\": it climbs out of its folder", path.c_str());
+    return "";
+  }
+  const fs::path asked(path);
+  if (asked.is_absolute()) return isFile(asked) ? path : "";
+  if (!fixture_.empty() && isFile(fs::path(fixture_) / asked)) return (fs::path(fixture_) / asked).string();
+  for (const std::string& folder : folders_) {
+    const fs::path candidate = fs::path(folder) / asked;
+    if (isFile(candidate)) return candidate.string();
+  }
+  return "";
+}
+
+bool FileUtils::readText(const std::string& path, std::string& out) const {
+  const std::string full = fullPath(path);
+  if (full.empty()) return false;
+  if (readWhole(full, out)) return true;
+  log("FileUtils: cannot read \"%s\"", full.c_str());
+  out.clear();
+  return false;
+}
+
+bool FileUtils::readBytes(const std::string& path, std::vector<uint8_t>& out) const {
+  const std::string full = fullPath(path);
+  if (full.empty()) return false;
+  if (readWhole(full, out)) return true;
+  log("FileUtils: cannot read \"%s\"", full.c_str());
+  out.clear();
+  return false;
+}
+
+std::string FileUtils::resourcePath(const std::string& full) const {
+  auto under = [&full](const std::string& folder) -> std::string {
+    if (folder.empty()) return "";
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    return full.compare(0, prefix.size(), prefix) == 0 ? full.substr(prefix.size()) : "";
+  };
+  if (std::string rel = under(fixture_); !rel.empty()) return rel;
+  for (const std::string& folder : folders_) {
+    if (std::string rel = under(folder); !rel.empty()) return rel;
+  }
+  return full;
+}
+
+std::string FileUtils::writableFolder() const {
+  const std::string folder = writable_.empty() ? defaultDataFolder() : writable_;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) log("FileUtils: cannot create the data folder \"%s\": %s", folder.c_str(), ec.message().c_str());
+  return folder;
+}
+
+}  // namespace pc

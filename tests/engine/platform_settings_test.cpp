@@ -1,0 +1,293 @@
+// The settings store: typed round trips, durability under SIGKILL, and setting aside a store
+// that cannot be used.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+
+namespace fs = std::filesystem;
+using pc::Settings;
+using pc::test::TempFolder;
+
+namespace {
+
+struct CapturedLog {
+  std::vector<std::string> lines;
+  pc::LogCapture capture{[this](const std::string& line) { lines.push_back(line); }};
+  CapturedLog() { pc::setLogEchoEnabled(false); }
+  ~CapturedLog() { pc::setLogEchoEnabled(true); }
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+template <class T>
+bool sameBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Settings::shared().close(); }
+  TempFolder dir{"settings"};
+  std::string db = dir.file("settings.db");
+};
+
+TEST_F(SettingsTest, EveryTypeRoundTripsAndSurvivesReopening) {
+  const std::vector<int> ints = {0, 1, -5, INT_MAX, INT_MIN};
+  const std::vector<float> floats = {0.1f,
+                                     -0.0f,
+                                     std::numeric_limits<float>::max(),
+                                     std::numeric_limits<float>::denorm_min(),
+                                     -1e-30f,
+                                     std::numeric_limits<float>::infinity()};
+  const std::vector<double> doubles = {0.1,
+                                       1.0 / 3.0,
+                                       -0.0,
+                                       std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::denorm_min(),
+                                       -std::numeric_limits<double>::infinity(),
+                                       123456789.123456789};
+  const std::vector<std::string> strings = {"", "plain", std::string("nul\0inside", 10),
+                                            "\xff\xfe\x01\x80 not utf-8", std::string(5000, 'x')};
+  auto key = [](const char* kind, std::size_t i) { return std::string(kind) + std::to_string(i); };
+
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  s.setBool("yes", true);
+  s.setBool("no", false);
+  for (std::size_t i = 0; i < ints.size(); ++i) s.setInt(key("i", i), ints[i]);
+  for (std::size_t i = 0; i < floats.size(); ++i) s.setFloat(key("f", i), floats[i]);
+  for (std::size_t i = 0; i < doubles.size(); ++i) s.setDouble(key("d", i), doubles[i]);
+  for (std::size_t i = 0; i < strings.size(); ++i) s.setString(key("s", i), strings[i]);
+  s.setFloat("fnan", std::numeric_limits<float>::quiet_NaN());
+  s.setDouble("dnan", std::numeric_limits<double>::quiet_NaN());
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "same session" : "after reopening");
+    EXPECT_TRUE(s.getBool("yes"));
+    EXPECT_FALSE(s.getBool("no", true));
+    EXPECT_TRUE(s.contains("no"));
+    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(s.getInt(key("i", i), 7), ints[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i)
+      EXPECT_TRUE(sameBits(s.getFloat(key("f", i)), floats[i])) << i;
+    for (std::size_t i = 0; i < doubles.size(); ++i)
+      EXPECT_TRUE(sameBits(s.getDouble(key("d", i)), doubles[i])) << i;
+    for (std::size_t i = 0; i < strings.size(); ++i)
+      EXPECT_EQ(s.getString(key("s", i), "?"), strings[i]) << i;
+    EXPECT_TRUE(std::isnan(s.getFloat("fnan")));
+    EXPECT_TRUE(std::isnan(s.getDouble("dnan")));
+    s.close();
+    ASSERT_TRUE(s.open(db));
+  }
+}
+
+TEST_F(SettingsTest, AbsentKeysAndOtherTypesGiveTheFallback) {
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  s.setString("text", "12");
+  s.setInt("number", 12);
+  EXPECT_EQ(s.getInt("missing", 42), 42);
+  EXPECT_EQ(s.getString("missing", "dflt"), "dflt");
+  EXPECT_EQ(s.getInt("text", -1), -1);             // text is not read as a number
+  EXPECT_EQ(s.getString("number", "n/a"), "n/a");  // nor a number as text
+  EXPECT_DOUBLE_EQ(s.getDouble("number"), 12.0);   // numbers convert among themselves
+}
+
+TEST_F(SettingsTest, OverwriteAndRemoveAreDurable) {
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  s.setInt("GOLD", 10);
+  s.setString("GOLD", "now text");
+  s.setInt("LIVES", 5);
+  s.remove("LIVES");
+  s.close();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getString("GOLD"), "now text");
+  EXPECT_FALSE(s.contains("LIVES"));
+}
+
+// --- a store that cannot be used is set aside ---
+
+std::string garbageFile(const std::string&) { return "this is plainly not a database, just some words\n"; }
+
+std::string foreignDatabase(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return readFile(path);
+}
+
+// A real store with its table pages overwritten: the header still says SQLite.
+std::string damagedStore(const std::string& path) {
+  Settings& s = Settings::shared();
+  s.open(path);
+  for (int i = 0; i < 300; ++i) s.setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+  s.close();
+  std::string bytes = readFile(path);
+  EXPECT_GT(bytes.size(), 3u * 4096);
+  for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+  return bytes;
+}
+
+struct BadStore {
+  const char* name;
+  std::string (*make)(const std::string& path);
+};
+
+class SettingsSetAside : public SettingsTest, public ::testing::WithParamInterface<BadStore> {};
+
+TEST_P(SettingsSetAside, KeepsTheFileAsABackupAndStartsFresh) {
+  const std::string bytes = GetParam().make(db);
+  writeFile(db, bytes);
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("corrupt-1"), std::string::npos) << log.lines[0];
+  EXPECT_TRUE(readFile(db + ".corrupt-1") == bytes) << "the backup differs from the bad file";
+  EXPECT_FALSE(s.contains("key1"));
+
+  s.setInt("USER_GOLD", 99);
+  s.close();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_GOLD"), 99);
+  EXPECT_EQ(log.lines.size(), 1u);
+  s.close();
+
+  // A second bad file goes beside the first, not over it.
+  writeFile(db, bytes);
+  ASSERT_TRUE(s.open(db));
+  EXPECT_TRUE(readFile(db + ".corrupt-2") == bytes);
+  EXPECT_TRUE(readFile(db + ".corrupt-1") == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsSetAside,
+                         ::testing::Values(BadStore{"garbage", garbageFile},
+                                           BadStore{"foreign", foreignDatabase},
+                                           BadStore{"damaged", damagedStore}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AStoreThatCannotBeCreatedKeepsValuesInMemory) {
+  writeFile(dir.file("plainfile"), "x");
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  EXPECT_FALSE(s.open(dir.file("plainfile/settings.db")));
+  EXPECT_EQ(log.lines.size(), 1u);
+  s.setInt("USER_LIVES", 3);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 3);
+}
+
+// --- durability: a writer killed at random moments ---
+
+// The child writes trial-stamped values forever, reporting each set after it returned.
+[[noreturn]] void writeUntilKilled(const std::string& path, int trial, int reportFd) {
+  Settings& s = Settings::shared();
+  s.open(path);
+  for (int i = 0;; ++i) {
+    const int stamp = trial * 100000 + i;
+    const std::string key = "k" + std::to_string(i);
+    switch (i % 4) {
+      case 0:
+        s.setInt(key, stamp);
+        break;
+      case 1:
+        s.setDouble(key, stamp + 0.25);
+        break;
+      case 2:
+        s.setString(key, "v" + std::to_string(stamp));
+        break;
+      case 3:
+        s.setFloat(key, static_cast<float>(i) + 0.5f);
+        break;
+    }
+    s.setInt("last", stamp);
+    if (write(reportFd, &i, sizeof i) != sizeof i) _exit(1);
+  }
+}
+
+bool holdsReported(const Settings& s, int trial, int i) {
+  const int stamp = trial * 100000 + i;
+  const std::string key = "k" + std::to_string(i);
+  switch (i % 4) {
+    case 0:
+      return s.getInt(key) == stamp;
+    case 1:
+      return s.getDouble(key) == stamp + 0.25;
+    case 2:
+      return s.getString(key) == "v" + std::to_string(stamp);
+    default:
+      return s.getFloat(key) == static_cast<float>(i) + 0.5f;
+  }
+}
+
+TEST_F(SettingsTest, AKilledWriterNeverLosesAReturnedSet) {
+  constexpr int kTrials = 200;
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> killAfterMicros(0, 12000);
+  int reportedTotal = 0;
+  for (int trial = 1; trial <= kTrials; ++trial) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      writeUntilKilled(db, trial, fds[1]);
+    }
+    close(fds[1]);
+    const int delay = killAfterMicros(random);
+    usleep(static_cast<useconds_t>(delay));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the writer failed on its own";
+
+    std::vector<int> reported;
+    int i;
+    while (read(fds[0], &i, sizeof i) == sizeof i) reported.push_back(i);
+    close(fds[0]);
+    reportedTotal += static_cast<int>(reported.size());
+
+    CapturedLog log;
+    Settings& s = Settings::shared();
+    ASSERT_TRUE(s.open(db)) << "trial " << trial;
+    ASSERT_TRUE(log.lines.empty()) << "trial " << trial << " (killed after " << delay
+                                   << " us): " << log.lines[0];
+    for (int r : reported) ASSERT_TRUE(holdsReported(s, trial, r)) << "trial " << trial << " lost k" << r;
+    if (!reported.empty()) {
+      EXPECT_GE(s.getInt("last"), trial * 100000 + reported.back());
+    }
+    s.close();
+  }
+  EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
+  // Enough kills landed mid-stream for the test to mean something.
+  EXPECT_GT(reportedTotal, kTrials);
+}
+
+}  // namespace
