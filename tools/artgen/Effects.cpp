@@ -5,28 +5,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <string>
 
+#include "Canvas.h"
 #include "Modules.h"
 
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
-struct Rgb {
-  double r, g, b;
-};
-constexpr Rgb kOutline{0.36, 0.22, 0.13};
-constexpr Rgb kWhite{1.0, 1.0, 1.0};
-constexpr Rgb kCream{1.0, 0.97, 0.84};
-constexpr Rgb kSun{1.0, 0.84, 0.28};
-constexpr Rgb kOrange{0.98, 0.56, 0.2};
-constexpr Rgb kMud{0.45, 0.3, 0.17};
-constexpr Rgb kMudLight{0.62, 0.45, 0.27};
-// The five pet colours in colour order (green, red, yellow, purple, blue).
-constexpr Rgb kPetColours[5] = {
-    {0.45, 0.8, 0.3}, {0.95, 0.35, 0.38}, {1.0, 0.85, 0.2}, {0.7, 0.45, 0.9}, {0.35, 0.7, 0.95}};
+constexpr Rgb kOutline = palette::ink;
+constexpr Rgb kWhite = palette::white;
+constexpr Rgb kCream = palette::cream;
+constexpr Rgb kSun = palette::gold;
+constexpr Rgb kOrange = hex(0xfa8e33);
+constexpr Rgb kMud = hex(0x734d2b);
+constexpr Rgb kMudLight = hex(0x9e7345);
 
 // A tiny deterministic generator: sparks and droplets land in the same places on every run.
 class Dice {
@@ -41,56 +37,19 @@ class Dice {
   uint32_t state_;
 };
 
-void setRgb(cairo_t* cr, Rgb c, double alpha = 1) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-// A soft round glow that fades to nothing at `radius`.
-void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha) {
-  if (radius <= 0 || alpha <= 0) return;
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.4, c.r, c.g, c.b, alpha * 0.55);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
-
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double turn) {
-  cairo_new_path(cr);
-  for (int i = 0; i < points * 2; ++i) {
-    double r = (i % 2 == 0) ? outer : inner;
-    double a = turn - kPi / 2 + i * kPi / points;
-    cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  cairo_close_path(cr);
-}
-
-// A small four-point twinkle, the sparkle used by every burst.
-void twinkle(cairo_t* cr, double cx, double cy, double size, Rgb c, double alpha) {
-  if (size <= 0.5 || alpha <= 0) return;
-  starPath(cr, cx, cy, size, size * 0.3, 4, 0);
-  setRgb(cr, c, alpha);
-  cairo_fill(cr);
-}
-
 void fillAndOutline(cairo_t* cr, Rgb fill, double alpha, Rgb line, double width) {
-  setRgb(cr, fill, alpha);
+  setColour(cr, fill, alpha);
   cairo_fill_preserve(cr);
-  setRgb(cr, line, alpha);
+  setColour(cr, line, alpha);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
 }
 
 // A lumpy round splat: a circle whose radius wobbles with `lumps` bumps.
-void splatPath(cairo_t* cr, double cx, double cy, double radius, int lumps, double depth,
-               double turn) {
+void splatPath(cairo_t* cr, double cx, double cy, double radius, int lumps, double depth, double turn) {
   cairo_new_path(cr);
   const int steps = 96;
   for (int i = 0; i <= steps; ++i) {
@@ -104,14 +63,12 @@ void splatPath(cairo_t* cr, double cx, double cy, double radius, int lumps, doub
 using FrameFn = std::function<void(cairo_t*, int w, int h, int frame, int count)>;
 
 // Adds `count` pictures named by `pattern` (one %d, numbered from 1).
-void addFrames(ArtCatalog& catalog, const char* pattern, int count, int w, int h,
-               const FrameFn& draw) {
+void addFrames(ArtCatalog& catalog, const char* pattern, int count, int w, int h, const FrameFn& draw) {
   for (int i = 0; i < count; ++i) {
     char path[128];
     std::snprintf(path, sizeof path, pattern, i + 1);
-    catalog.pictures.push_back({path, w, h, [draw, i, count](cairo_t* cr, int pw, int ph) {
-                                  draw(cr, pw, ph, i, count);
-                                }});
+    catalog.pictures.push_back(
+        {path, w, h, [draw, i, count](cairo_t* cr, int pw, int ph) { draw(cr, pw, ph, i, count); }});
   }
 }
 
@@ -128,7 +85,7 @@ void drawChainLine(cairo_t* cr, int w, int h) {
   cairo_set_source(cr, body);
   cairo_fill(cr);
   cairo_pattern_destroy(body);
-  setRgb(cr, kOutline, 0.85);
+  setColour(cr, kOutline, 0.85);
   cairo_set_line_width(cr, 3);
   for (double y : {top + 1.5, bottom - 1.5}) {
     cairo_move_to(cr, 0, y);
@@ -139,7 +96,7 @@ void drawChainLine(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setRgb(cr, kOrange);
+  setColour(cr, kOrange);
   for (int k = 0; k < 4; ++k) {
     double x = period * k + period * 0.35;
     cairo_move_to(cr, x, mid - 4.5);
@@ -169,7 +126,7 @@ void drawHalo(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, cx + r0 * std::cos(a + spread), cy + r0 * std::sin(a + spread));
     cairo_close_path(cr);
   }
-  setRgb(cr, kCream, 0.7);
+  setColour(cr, kCream, 0.7);
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {
     double a = 2 * kPi * i / 4 + kPi / 4;
@@ -244,7 +201,7 @@ void drawBurstFrame(cairo_t* cr, int w, int h, int frame, int count) {
   glow(cr, cx, cy, 40 * (1 - t * 0.7), kWhite, fade);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, 30 + 105 * std::sqrt(t), 0, 2 * kPi);
-  setRgb(cr, kCream, fade);
+  setColour(cr, kCream, fade);
   cairo_set_line_width(cr, 3 + 12 * fade);
   cairo_stroke(cr);
   Dice dice(17);
@@ -265,12 +222,12 @@ void drawChangeFrame(cairo_t* cr, int w, int h, int frame, int count) {
     double a = 2 * kPi * (t * 0.9 + k / 5.0);
     double r = 18 + 34 * swell;
     double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    glow(cr, x, y, 14, kPetColours[k], 0.8 * (1 - t * 0.6));
+    glow(cr, x, y, 14, petColour(k + 1), 0.8 * (1 - t * 0.6));
     twinkle(cr, x, y, 9 + 4 * swell, kWhite, 1 - t * 0.7);
   }
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, 12 + 45 * t, 0, 2 * kPi);
-  setRgb(cr, kWhite, 0.7 * (1 - t));
+  setColour(cr, kWhite, 0.7 * (1 - t));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
@@ -283,12 +240,11 @@ void drawMudSplatFrame(cairo_t* cr, int w, int h, int frame, int count) {
   splatPath(cr, cx, cy, 18 + 40 * grow, 7, 0.16, 0.7);
   fillAndOutline(cr, kMud, alpha, kOutline, 3);
   splatPath(cr, cx - 8, cy - 10, 8 + 14 * grow, 5, 0.12, 1.3);
-  setRgb(cr, kMudLight, alpha * 0.9);
+  setColour(cr, kMudLight, alpha * 0.9);
   cairo_fill(cr);
   Dice dice(29);
   for (int i = 0; i < 8; ++i) {
-    double a = 2 * kPi * (i + dice.next() * 0.5) / 8,
-           r = 30 + 50 * grow * (0.7 + 0.3 * dice.next());
+    double a = 2 * kPi * (i + dice.next() * 0.5) / 8, r = 30 + 50 * grow * (0.7 + 0.3 * dice.next());
     double size = 7 + 4 * dice.next();
     cairo_new_path(cr);
     cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), size * (1 - 0.4 * t), 0, 2 * kPi);
@@ -303,7 +259,7 @@ void drawMudBall(cairo_t* cr, int w, int h) {
   fillAndOutline(cr, kMud, 1, kOutline, 3);
   cairo_new_path(cr);
   cairo_arc(cr, cx - w * 0.12, cy - h * 0.13, w * 0.1, 0, 2 * kPi);
-  setRgb(cr, kMudLight, 0.95);
+  setColour(cr, kMudLight, 0.95);
   cairo_fill(cr);
 }
 
@@ -311,14 +267,14 @@ void drawMudBall(cairo_t* cr, int w, int h) {
 void drawSpirit(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, cy = h / 2.0, r = w * 0.3;
   glow(cr, cx, cy, w / 2.0, kSun, 0.8);
-  starPath(cr, cx, cy + 1, r, r * 0.55, 5, 0);
-  setRgb(cr, kWhite);
+  starPath(cr, cx, cy + 1, r, r * 0.55, 5);
+  setColour(cr, kWhite);
   cairo_fill_preserve(cr);
-  setRgb(cr, kOrange);
+  setColour(cr, kOrange);
   cairo_set_line_width(cr, 2.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  setRgb(cr, kOutline);
+  setColour(cr, kOutline);
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_arc(cr, cx + side * r * 0.22, cy, r * 0.09, 0, 2 * kPi);
@@ -346,11 +302,11 @@ void drawSpiritGlowFrame(cairo_t* cr, int w, int h, int frame, int count) {
     cairo_line_to(cr, cx + r0 * std::cos(a + 0.12), cy + r0 * std::sin(a + 0.12));
     cairo_close_path(cr);
   }
-  setRgb(cr, kCream, 0.75);
+  setColour(cr, kCream, 0.75);
   cairo_fill(cr);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, w * (0.36 + 0.03 * pulse), 0, 2 * kPi);
-  setRgb(cr, kWhite, 0.5 + 0.4 * pulse);
+  setColour(cr, kWhite, 0.5 + 0.4 * pulse);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
 }
@@ -368,8 +324,7 @@ void drawColourSplashFrame(cairo_t* cr, int w, int h, int frame, int count) {
   Dice dice(41);
   const double spread = std::sqrt(t);
   for (int i = 0; i < 9; ++i) {
-    double a = 2 * kPi * (i + dice.next() * 0.4) / 9,
-           r = 20 + 50 * spread * (0.75 + 0.25 * dice.next());
+    double a = 2 * kPi * (i + dice.next() * 0.4) / 9, r = 20 + 50 * spread * (0.75 + 0.25 * dice.next());
     double size = (6 + 4 * dice.next()) * (1 - 0.6 * t);
     cairo_new_path(cr);
     cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), size, 0, 2 * kPi);
