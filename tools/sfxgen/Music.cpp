@@ -109,7 +109,7 @@ void addBanjo(Samples& s) {
       const double amp = e % 2 == 0 ? 0.22 : 0.16;
       const int note = strings[static_cast<size_t>(kRoll[static_cast<size_t>(e)])];
       addPluck(s, bar * kBar + e * kEighth, noteFreq(note), 0.7, amp, 0.5,
-               static_cast<uint64_t>(2000 + bar * 8 + e));
+               2000u + static_cast<uint64_t>(bar) * 8u + static_cast<uint64_t>(e));
     }
   }
 }
@@ -144,7 +144,7 @@ void addPercussion(Samples& s) {
       shaker.cutoff = 7000.0;
       shaker.resonance = 0.8;
       shaker.bandPass = true;
-      shaker.seed = static_cast<uint64_t>(3000 + bar * 8 + e);
+      shaker.seed = 3000u + static_cast<uint64_t>(bar) * 8u + static_cast<uint64_t>(e);
       addNoise(s, bar * kBar + e * kEighth, shaker);
     }
   }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -57,9 +58,7 @@ Result produce(const sfxgen::SoundEntry& entry, const std::filesystem::path& out
   return result;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app{"Synthesizes the game's sound effects and music as Ogg Vorbis files."};
   std::string outDir;
   bool report = false;
@@ -92,8 +91,14 @@ int main(int argc, char** argv) {
   std::vector<Result> results(catalog.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {
-    for (size_t k = next++; k < order.size(); k = next++)
-      results[order[k]] = produce(catalog[order[k]], outDir);
+    for (size_t k = next++; k < order.size(); k = next++) {
+      const size_t i = order[k];
+      try {
+        results[i] = produce(catalog[i], outDir);
+      } catch (const std::exception& e) {
+        results[i].error = catalog[i].path + ": " + e.what();
+      }
+    }
   };
   std::vector<std::thread> threads;
   for (unsigned j = 0; j < std::min<size_t>(jobs, catalog.size()); ++j) threads.emplace_back(worker);
@@ -113,4 +118,15 @@ int main(int argc, char** argv) {
   if (failures > 0) return 1;
   std::printf("sfxgen: wrote %zu sounds to %s\n", catalog.size(), outDir.c_str());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "sfxgen: %s\n", e.what());
+    return 1;
+  }
 }
