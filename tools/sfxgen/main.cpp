@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -82,6 +83,15 @@ int run(int argc, char** argv) {
   sfxgen::addSpiritAndBoostSounds(catalog);
   sfxgen::addInterfaceSounds(catalog);
   sfxgen::addMusic(catalog);
+
+  // Two entries for one path would have two threads writing the same file.
+  std::set<std::string> paths;
+  for (const sfxgen::SoundEntry& entry : catalog) {
+    if (!paths.insert(entry.path).second) {
+      std::fprintf(stderr, "sfxgen: %s is listed twice\n", entry.path.c_str());
+      return 1;
+    }
+  }
 
   // The music is by far the longest job; start it first so it does not finish last alone.
   std::vector<size_t> order(catalog.size());
