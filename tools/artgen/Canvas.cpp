@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -72,6 +73,40 @@ void heartPath(cairo_t* cr, double cx, double cy, double size) {
   cairo_curve_to(cr, cx - s * 1.6, cy - s * 0.1, cx - s * 0.8, cy - s * 1.3, cx, cy - s * 0.45);
   cairo_curve_to(cr, cx + s * 0.8, cy - s * 1.3, cx + s * 1.6, cy - s * 0.1, cx, cy + s);
   cairo_close_path(cr);
+}
+
+void blobPath(cairo_t* cr, double cx, double cy, double rx, double ry, const double* scales, int count) {
+  auto point = [&](int i, double& x, double& y) {
+    int k = (i % count + count) % count;
+    double a = 2 * kPi * k / count;
+    x = cx + rx * scales[k] * std::cos(a);
+    y = cy + ry * scales[k] * std::sin(a);
+  };
+  cairo_new_path(cr);
+  double x0, y0;
+  point(0, x0, y0);
+  cairo_move_to(cr, x0, y0);
+  // Catmull-Rom through the points, as Bezier segments.
+  for (int i = 0; i < count; ++i) {
+    double xa, ya, xb, yb, xc, yc, xd, yd;
+    point(i - 1, xa, ya);
+    point(i, xb, yb);
+    point(i + 1, xc, yc);
+    point(i + 2, xd, yd);
+    cairo_curve_to(cr, xb + (xc - xa) / 6, yb + (yc - ya) / 6, xc - (xd - xb) / 6, yc - (yd - yb) / 6, xc,
+                   yc);
+  }
+  cairo_close_path(cr);
+}
+
+double noise(unsigned seed) {
+  uint32_t h = seed * 0x9e3779b9u + 0x7f4a7c15u;
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
+  return (h >> 8) / double(1u << 24);
 }
 
 void fillFlat(cairo_t* cr, Rgb colour, double alpha) {
@@ -201,6 +236,27 @@ void openMouth(cairo_t* cr, double cx, double cy, double width, double height) {
   cairo_restore(cr);
   path();
   outline(cr, 2.6);
+}
+
+void paintPixels(cairo_t* cr, int width, int height, const std::function<Rgba(double x, double y)>& shade) {
+  cairo_surface_t* block = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_flush(block);
+  unsigned char* data = cairo_image_surface_get_data(block);
+  const int stride = cairo_image_surface_get_stride(block);
+  auto channel = [](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      Rgba p = shade(x + 0.5, y + 0.5);
+      double a = std::clamp(p.alpha, 0.0, 1.0);
+      row[x] = channel(a) << 24 | channel(p.colour.r * a) << 16 | channel(p.colour.g * a) << 8 |
+               channel(p.colour.b * a);
+    }
+  }
+  cairo_surface_mark_dirty(block);
+  cairo_set_source_surface(cr, block, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(block);
 }
 
 void twinkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha) {

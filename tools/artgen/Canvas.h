@@ -15,6 +15,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace artgen {
 
@@ -62,6 +63,12 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0.0);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
+// A smooth closed blob through `count` points around (cx, cy): point i lies at angle
+// i * 360 / count degrees (0 = right, clockwise on screen) and radius r * scales[i].
+void blobPath(cairo_t* cr, double cx, double cy, double rx, double ry, const double* scales, int count);
+
+// Deterministic noise in [0, 1) for scattering debris: the same seed gives the same value.
+double noise(unsigned seed);
 
 // Fills the current path, keeping it.
 void fillFlat(cairo_t* cr, Rgb colour, double alpha = 1.0);
@@ -92,6 +99,15 @@ void cheek(cairo_t* cr, double cx, double cy, double radius, double alpha = 0.55
 void smile(cairo_t* cr, double cx, double cy, double width);
 // A wide open laughing mouth with a tongue.
 void openMouth(cairo_t* cr, double cx, double cy, double width, double height);
+// Paints a width x height block at the origin pixel by pixel: `shade` gets each pixel's
+// centre and returns its straight (not premultiplied) colour and alpha. For shapes whose
+// shading follows a distance field (frame bands, jelly), which paths cannot express.
+struct Rgba {
+  Rgb colour;
+  double alpha = 1.0;
+};
+void paintPixels(cairo_t* cr, int width, int height, const std::function<Rgba(double x, double y)>& shade);
+
 // A four-point twinkle.
 void twinkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha = 1.0);
 

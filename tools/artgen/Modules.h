@@ -2,7 +2,7 @@
 //
 // Each module adds its pictures, sheets, atlases and text files to the catalogue; main()
 // calls every function below once, in this order, before writing anything. A module lives
-// in its own file (Pets.cpp, Board.cpp, Hud.cpp, Effects.cpp, Dialogs.cpp,
+// in its own file (Pets.cpp, Board.cpp, Obstacles.cpp, Hud.cpp, Effects.cpp, Dialogs.cpp,
 // Backgrounds.cpp) and must always define its function, even while it adds nothing.
 #pragma once
 
@@ -11,7 +11,8 @@
 namespace artgen {
 
 void addPetArt(ArtCatalog& catalog);         // the five pets: Animal_%d_* sheets
-void addBoardArt(ArtCatalog& catalog);       // pieces, tiles, frames, sludge, portals
+void addBoardArt(ArtCatalog& catalog);       // tiles, frames, sludge, portals, clouds
+void addObstacleArt(ArtCatalog& catalog);    // bombs, cages, stones, scarecrows, slime, gems
 void addHudArt(ArtCatalog& catalog);         // play-screen panels, gauges, digits, buttons
 void addEffectsArt(ArtCatalog& catalog);     // chain line, beams, bursts, particles
 void addDialogArt(ArtCatalog& catalog);      // win, lose and pause dialogs

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   ArtCatalog catalog;
   artgen::addPetArt(catalog);
   artgen::addBoardArt(catalog);
+  artgen::addObstacleArt(catalog);
   artgen::addHudArt(catalog);
   artgen::addEffectsArt(catalog);
   artgen::addDialogArt(catalog);
