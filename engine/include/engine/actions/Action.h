@@ -50,11 +50,15 @@ class Action : public Ref {
   Node* target() const { return target_; }
   // Time of the last step not used because the action finished within it; a sequence hands it
   // to its next action so no time is lost between them.
-  double leftover() const;
+  double leftover() const { return leftover_; }
 
  protected:
   explicit Action(float duration) : duration_(duration) {}
-  void finish() { done_ = true; }
+  void finish();                  // leftover = the time stepped past the duration
+  void finish(double leftover) {  // composites: leftover as their last child reports it
+    done_ = true;
+    leftover_ = leftover;
+  }
   double elapsed_ = 0;      // seconds advanced since start()
   Node* target_ = nullptr;  // not retained: the node owns its running actions
 
@@ -62,6 +66,7 @@ class Action : public Ref {
   float duration_;
   int tag_ = kNoTag;
   bool done_ = false;
+  double leftover_ = 0;
 };
 
 }  // namespace pc

@@ -1,10 +1,16 @@
 // The director: runs one scene, advances time in fixed frames and draws.
 //
 // Time always advances in frames of the animation interval (1/60 s by default); a frame is:
-// main-thread tasks queued from other threads, input events, scheduled callbacks and actions (in
-// registration order), the autorelease pool drained, and the draw. The desktop loop calls
-// runFrames() with the real time elapsed and catches up in whole frames; tests step frames by
-// hand, so a run is reproduced exactly from its seed and its input per frame.
+// main-thread tasks queued from other threads, input events (polled from the window backend),
+// actions, then scheduled callbacks (in registration order), a pending scene switch, the
+// autorelease pool drained, and the draw. Each frame also advances a pinned wall clock
+// (pc::setWallClock) by the interval, so time-of-day logic follows virtual time in tests. The
+// desktop loop calls runFrames() with the real time elapsed and catches up in whole frames;
+// tests step frames by hand, so a run is reproduced exactly from its seed and its input per frame.
+//
+// Scene switches happen between the updates and the draw of a frame, never inside a callback,
+// so a button may replace the scene it belongs to. While a scene is on its way out (a switch
+// pending or a fade running) touches and keys are ignored.
 //
 //   pc::Director& d = pc::Director::shared();
 //   d.runScene(MyScene::create());
@@ -63,8 +69,10 @@ class Director {
   // One fixed frame. `draw` false skips rendering (catching up, or headless without screenshots).
   void stepFrame(bool draw = true);
   // Runs as many whole frames as fit in the elapsed real time (carrying the remainder); draws
-  // only the last. Returns the number of frames run.
+  // only the last. Returns the number of frames run. After a stall of more than 15 frames the
+  // backlog is dropped rather than replayed.
   int runFrames(double elapsedSeconds);
+  // Frames advanced; during a frame, the number of that frame (1 for the first).
   uint64_t frameCount() const { return frames_; }
   double gameTime() const { return frames_ * interval_; }  // seconds of frames advanced
 
@@ -75,19 +83,29 @@ class Director {
   // Runs `task` on the main thread at the start of the next frame; callable from any thread.
   void postToMainThread(std::function<void()> task);
 
-  // Input from the window backend, applied in the next frame (or at once in tests).
+  // Applies one input event at once: touches go to the TouchDispatcher in design points, Back
+  // and Menu to the KeypadDispatcher, focus to the handlers below, Resized to the view, Quit
+  // ends the loop. stepFrame() feeds it the window backend's events; tests may call it directly.
   void handleInput(const InputEvent& event);
   // Called for FocusLost / FocusGained (the application's background / foreground hooks).
   void setFocusHandlers(std::function<void()> background, std::function<void()> foreground);
 
   Scheduler& scheduler();
 
-  // Resets the director to a fresh state (tests).
+  // Resets the director to a fresh state (tests): drops the scene and any pending one, clears
+  // the dispatchers, notification observers, scheduled callbacks, queued tasks and the pool,
+  // and restores the default view, interval and frame counter. The backends stay.
   void reset();
 
  private:
   Director();
   ~Director();
+  void registerActionManager();
+  void runTasks();
+  void pollInput();
+  void advanceTransition(double dt);
+  void switchToNext();
+  void drawFrame();
   // Implementation state lives in the .cpp; fields here are the owner's to change.
   RenderBackend* render_ = nullptr;
   WindowBackend* window_ = nullptr;

@@ -31,6 +31,9 @@ class Layer : public Node, public TouchHandler, public KeyHandler {
   void onEnter() override;
   void onExit() override;
 
+ protected:
+  ~Layer() override;
+
  private:
   bool touchEnabled_ = false, keypadEnabled_ = false, swallows_ = false;
   int priority_ = 0;

@@ -19,6 +19,9 @@ class LogCapture {
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
+
+ private:
+  std::function<void(const std::string&)>* sink_;
 };
 
 // Silences standard-error output (tests and tools that print their own results).

@@ -15,6 +15,7 @@
 //   bool moving = n->runningActionCount(100) > 0;
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,47 +31,77 @@ class DrawList;
 // Everything a node needs from its ancestors to draw itself.
 struct DrawContext {
   DrawList* list = nullptr;
-  Affine world;              // node space -> window pixels (y down), the director's root included
-  uint8_t opacity = 255;     // accumulated opacity of the node (own x ancestors)
-  Color3B color = kWhite;    // accumulated colour (own x ancestors, per channel /255)
+  Affine world;            // node space -> window pixels (y down), the director's root included
+  uint8_t opacity = 255;   // accumulated opacity of the node (own x ancestors)
+  Color3B color = kWhite;  // accumulated colour (own x ancestors, per channel /255)
 };
 
 class Node : public Ref {
  public:
   static Node* create() { return makeAutoreleased<Node>(); }
+  // Public so that create() factories can allocate; the protected destructor keeps nodes off
+  // the stack (they are released, never deleted).
+  Node() = default;
   virtual bool init() { return true; }
 
   // --- tree ---
+  // Removal stops the child's actions and callbacks and hands the parent's reference to the
+  // autorelease pool, so a node may remove itself (or its parent) from inside its own callback.
   void addChild(Node* child, int zOrder = 0, int tag = kNoTag);
-  void removeChild(Node* child);            // stops the child's actions and callbacks
+  void removeChild(Node* child);
   void removeChildByTag(int tag);
   void removeAllChildren();
   void removeFromParent();
-  Node* childByTag(int tag) const;          // the first child with that tag, or nullptr
-  const std::vector<Node*>& children() const { return children_; }
+  Node* childByTag(int tag) const;             // the first child with that tag, or nullptr
+  const std::vector<Node*>& children() const;  // in drawing order: by z, ties in order of addition
   Node* parent() const { return parent_; }
-  void setZOrder(int zOrder);               // reorders among siblings
+  void setZOrder(int zOrder);  // reorders among siblings
   int zOrder() const { return zOrder_; }
   void setTag(int tag) { tag_ = tag; }
   int tag() const { return tag_; }
   static constexpr int kNoTag = -1;
 
   // --- transform and looks ---
-  void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+  void setPosition(Vec2 p) {
+    position_ = p;
+    dirty_ = true;
+  }
   void setPosition(float x, float y) { setPosition({x, y}); }
   Vec2 position() const { return position_; }
-  void setAnchorPoint(Vec2 a) { anchor_ = a; dirty_ = true; }  // (0,0) bottom-left .. (1,1) top-right
+  void setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    dirty_ = true;
+  }  // (0,0) bottom-left .. (1,1) top-right
   Vec2 anchorPoint() const { return anchor_; }
-  virtual void setContentSize(Size s) { contentSize_ = s; dirty_ = true; }
+  virtual void setContentSize(Size s) {
+    contentSize_ = s;
+    dirty_ = true;
+  }
   Size contentSize() const { return contentSize_; }
-  void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty_ = true; }
-  void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
-  void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+  void setScale(float s) {
+    scaleX_ = scaleY_ = s;
+    dirty_ = true;
+  }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    dirty_ = true;
+  }
+  void setScaleX(float s) {
+    scaleX_ = s;
+    dirty_ = true;
+  }
+  void setScaleY(float s) {
+    scaleY_ = s;
+    dirty_ = true;
+  }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   float scale() const { return scaleX_; }
-  void setRotation(float degrees) { rotation_ = degrees; dirty_ = true; }  // clockwise
+  void setRotation(float degrees) {
+    rotation_ = degrees;
+    dirty_ = true;
+  }  // clockwise
   float rotation() const { return rotation_; }
   virtual void setOpacity(uint8_t o) { opacity_ = o; }
   uint8_t opacity() const { return opacity_; }
@@ -92,8 +123,8 @@ class Node : public Ref {
   Action* runAction(Action* action);  // returns the action
   void stopAction(Action* action);
   void stopAllActions();
-  void stopActionByTag(int tag);      // stops every action with that tag
-  Action* actionByTag(int tag) const; // an unfinished action with that tag, or nullptr
+  void stopActionByTag(int tag);       // stops every action with that tag
+  Action* actionByTag(int tag) const;  // an unfinished action with that tag, or nullptr
   int runningActionCount(int tag) const;
   int runningActionCount() const;
 
@@ -115,9 +146,9 @@ class Node : public Ref {
 
   // --- lifecycle ---
   bool isRunning() const { return running_; }
-  virtual void onEnter();    // the node joins the running scene; children first enter too
-  virtual void onExit();     // the node leaves it
-  virtual void cleanup();    // stops actions and callbacks, recursively
+  virtual void onEnter();  // the node joins the running scene, then its children do
+  virtual void onExit();   // the node and its children leave it
+  virtual void cleanup();  // stops actions and callbacks, recursively
 
   // --- drawing ---
   // Sorts children by z (ties in order of addition), draws negative-z children, itself, then
@@ -126,19 +157,32 @@ class Node : public Ref {
   virtual void draw(const DrawContext& /*context*/) {}
 
  protected:
-  Node() = default;
   ~Node() override;
   DrawContext childContext(const DrawContext& parentContext) const;
-  void sortChildrenIfNeeded();
+  void sortChildrenIfNeeded() const;
 
  private:
-  std::vector<Node*> children_;
+  friend class ActionManager;
+  struct RunningAction {
+    Action* action;       // retained; null once stopped (slots are compacted after stepping)
+    uint64_t startFrame;  // first stepped in the frame after this one
+  };
+  void stepActions(float dt, uint64_t frame);
+  void compactActions();
+  std::vector<Node*> snapshotChildren() const;
+
+  mutable std::vector<Node*> children_;
   Node* parent_ = nullptr;
   int zOrder_ = 0;
   int tag_ = kNoTag;
   unsigned arrival_ = 0;  // order of addition, breaks z ties
   unsigned nextArrival_ = 0;
-  bool childrenUnsorted_ = false;
+  mutable bool childrenUnsorted_ = false;
+
+  std::vector<RunningAction> actions_;
+  int actionListSlot_ = -1;  // index in the action manager's list, -1 when not listed
+  int steppingActions_ = 0;  // > 0 while actions_ is iterated: removals only clear slots
+  bool hasSchedules_ = false;
 
   Vec2 position_;
   Vec2 anchor_;

@@ -1,6 +1,12 @@
 // The view: the window's frame size in pixels, the design resolution and how one maps to the
 // other. With a fixed-height policy the design height is kept and the visible width follows the
 // screen's aspect; with fixed width the width is kept. The visible size is what layout code uses.
+//
+//   view.setFrameSize({1080, 2340});
+//   view.setDesignResolution({720, 1280}, pc::ResolutionPolicy::FixedHeight);  // visible 591 x 1280
+//
+// The visible size is computed when the design resolution is set. A later frame size (a resized
+// window) keeps it and scales it to fit, centred, so a layout built for it stays whole.
 #pragma once
 
 #include "engine/core/Geometry.h"
@@ -26,10 +32,11 @@ class View {
   Affine designToWindow() const;
 
  private:
-  void recompute();
+  void fit();
   Size frame_{720, 1280}, design_{720, 1280}, visible_{720, 1280};
   ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
   float scale_ = 1;
+  Vec2 offset_;  // window pixels between the frame's edges and the visible area
 };
 
 }  // namespace pc

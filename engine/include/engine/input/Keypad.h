@@ -1,5 +1,11 @@
 // Keypad dispatch: the Back and Menu keys reach every enabled handler, oldest first.
+//
+// Layers register through Layer::setKeypadEnabled; other objects may derive from KeyHandler and
+// add themselves. Adding a handler already present changes nothing.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 namespace pc {
 
@@ -20,6 +26,17 @@ class KeypadDispatcher {
   // Delivers to a snapshot of the handlers registered when the key arrived, skipping any
   // removed meanwhile.
   void dispatch(Key key);
+  void clear();  // director reset
+  std::size_t handlerCount() const { return handlers_.size(); }
+
+ private:
+  struct Registration {
+    KeyHandler* handler;
+    uint64_t serial;
+  };
+  bool isRegistered(uint64_t serial) const;
+  std::vector<Registration> handlers_;  // oldest first
+  uint64_t nextSerial_ = 1;
 };
 
 }  // namespace pc

@@ -1,0 +1,243 @@
+// Actions made of actions: sequence, together, repeat, forever and the sine ease.
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "Autoreleased.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Node.h"
+
+namespace pc {
+namespace {
+
+using detail::autoreleased;
+using Children = std::vector<RefPtr<Action>>;
+
+Children retainAll(const std::vector<Action*>& actions) {
+  Children children;
+  children.reserve(actions.size());
+  for (Action* a : actions) {
+    assert(a && "a null action in a composite");
+    if (a) children.emplace_back(a);
+  }
+  return children;
+}
+
+Children cloneAll(const Children& children) {
+  Children copies;
+  copies.reserve(children.size());
+  for (const auto& c : children) copies.emplace_back(c->clone());
+  return copies;
+}
+
+float sumDurations(const Children& c) {
+  float sum = 0;
+  for (const auto& a : c) sum += a->duration();
+  return sum;
+}
+
+float maxDuration(const Children& c) {
+  float longest = 0;
+  for (const auto& a : c) longest = std::max(longest, a->duration());
+  return longest;
+}
+
+class Sequence : public Action {
+ public:
+  explicit Sequence(Children children) : Action(sumDurations(children)), children_(std::move(children)) {}
+  void start(Node* target) override {
+    Action::start(target);
+    index_ = 0;
+    if (!children_.empty()) children_[0]->start(target);
+  }
+  void step(float dt) override {
+    if (!target_) return;
+    elapsed_ += dt;
+    double remaining = dt;
+    while (index_ < children_.size()) {
+      Action* current = children_[index_].get();
+      current->step(static_cast<float>(remaining));
+      if (!target_) return;  // the child stopped us (removed the node, stopped its actions)
+      if (!current->isDone()) return;
+      remaining = current->leftover();
+      current->stop();
+      if (++index_ < children_.size()) children_[index_]->start(target_);
+    }
+    finish(remaining);
+  }
+  void stop() override {
+    if (index_ < children_.size()) children_[index_]->stop();
+    Action::stop();
+  }
+  Action* clone() const override { return autoreleased<Sequence>(cloneAll(children_))->withTag(tag()); }
+
+ private:
+  Children children_;
+  std::size_t index_ = 0;
+};
+
+class Together : public Action {
+ public:
+  explicit Together(Children children) : Action(maxDuration(children)), children_(std::move(children)) {}
+  void start(Node* target) override {
+    Action::start(target);
+    for (auto& c : children_) c->start(target);
+  }
+  void step(float dt) override {
+    if (!target_) return;
+    elapsed_ += dt;
+    bool allDone = true;
+    double leftover = dt;  // the least unused time among those that end in this step
+    for (auto& c : children_) {
+      if (c->isDone()) continue;
+      c->step(dt);
+      if (!target_) return;
+      if (c->isDone()) {
+        leftover = std::min(leftover, c->leftover());
+        c->stop();
+      } else {
+        allDone = false;
+      }
+    }
+    if (allDone) finish(leftover);
+  }
+  void stop() override {
+    for (auto& c : children_)
+      if (!c->isDone()) c->stop();
+    Action::stop();
+  }
+  Action* clone() const override { return autoreleased<Together>(cloneAll(children_))->withTag(tag()); }
+
+ private:
+  Children children_;
+};
+
+class Repeat : public Action {
+ public:
+  Repeat(Action* inner, unsigned times) : Action(inner->duration() * times), inner_(inner), times_(times) {}
+  void start(Node* target) override {
+    Action::start(target);
+    count_ = 0;
+    inner_->start(target);
+  }
+  void step(float dt) override {
+    if (!target_) return;
+    elapsed_ += dt;
+    if (times_ == 0) return finish(dt);
+    double remaining = dt;
+    for (;;) {
+      inner_->step(static_cast<float>(remaining));
+      if (!target_) return;
+      if (!inner_->isDone()) return;
+      remaining = inner_->leftover();
+      inner_->stop();
+      if (++count_ >= times_) return finish(remaining);
+      inner_->start(target_);
+    }
+  }
+  void stop() override {
+    inner_->stop();
+    Action::stop();
+  }
+  Action* clone() const override { return autoreleased<Repeat>(inner_->clone(), times_)->withTag(tag()); }
+
+ private:
+  RefPtr<Action> inner_;
+  unsigned times_, count_ = 0;
+};
+
+class Forever : public Action {
+ public:
+  explicit Forever(Action* inner) : Action(inner->duration()), inner_(inner) {}
+  void start(Node* target) override {
+    Action::start(target);
+    inner_->start(target);
+  }
+  void step(float dt) override {
+    if (!target_) return;
+    elapsed_ += dt;
+    double remaining = dt;
+    for (;;) {
+      inner_->step(static_cast<float>(remaining));
+      if (!target_ || !inner_->isDone()) return;
+      remaining = inner_->leftover();
+      inner_->stop();
+      inner_->start(target_);
+      // A cycle that takes no time would repeat without end within one frame.
+      if (inner_->duration() <= kTimeEpsilon) return;
+    }
+  }
+  void stop() override {
+    inner_->stop();
+    Action::stop();
+  }
+  Action* clone() const override { return autoreleased<Forever>(inner_->clone())->withTag(tag()); }
+
+ private:
+  RefPtr<Action> inner_;
+};
+
+// Eases by warping time: the wrapped action is stepped by the growth of eased time, so it may
+// be any action (a sequence with callbacks included), not only one that applies a progress.
+class SineInOut : public Action {
+ public:
+  explicit SineInOut(Action* inner) : Action(inner->duration()), inner_(inner) {}
+  void start(Node* target) override {
+    Action::start(target);
+    easedTime_ = 0;
+    inner_->start(target);
+  }
+  void step(float dt) override {
+    if (!target_) return;
+    elapsed_ += dt;
+    const double d = duration();
+    const bool ending = d <= 0 || elapsed_ + kTimeEpsilon >= d;
+    const double t = ending ? 1.0 : elapsed_ / d;
+    const double eased = ending ? d : -0.5 * (std::cos(std::numbers::pi * t) - 1) * d;
+    inner_->step(static_cast<float>(eased - easedTime_));
+    easedTime_ = eased;
+    if (!target_) return;
+    if (ending && !inner_->isDone()) inner_->step(static_cast<float>(kTimeEpsilon));  // rounding
+    if (!target_) return;
+    if (inner_->isDone()) {
+      inner_->stop();
+      finish();
+    }
+  }
+  void stop() override {
+    inner_->stop();
+    Action::stop();
+  }
+  Action* clone() const override { return autoreleased<SineInOut>(inner_->clone())->withTag(tag()); }
+
+ private:
+  RefPtr<Action> inner_;
+  double easedTime_ = 0;
+};
+
+}  // namespace
+
+namespace act {
+
+Action* sequence(std::initializer_list<Action*> actions) { return sequence(std::vector<Action*>(actions)); }
+Action* sequence(const std::vector<Action*>& actions) { return autoreleased<Sequence>(retainAll(actions)); }
+Action* together(std::initializer_list<Action*> actions) { return together(std::vector<Action*>(actions)); }
+Action* together(const std::vector<Action*>& actions) { return autoreleased<Together>(retainAll(actions)); }
+Action* repeat(Action* action, unsigned times) {
+  assert(action);
+  return autoreleased<Repeat>(action, times);
+}
+Action* forever(Action* action) {
+  assert(action);
+  return autoreleased<Forever>(action);
+}
+Action* sineInOut(Action* action) {
+  assert(action);
+  return autoreleased<SineInOut>(action);
+}
+
+}  // namespace act
+}  // namespace pc
