@@ -249,20 +249,26 @@ void drawScene(cairo_t* cr, int w, int h, const Scene& scene) {
 }
 
 // The cloud bank over and under the board during the level preview: puffy on both edges.
+// The puffs and the band between them are one shape: its outline is stroked first, twice as
+// wide, and the fill then covers the inner half, so only the outer silhouette keeps a rim.
 void drawCloudBank(cairo_t* cr, int w, int h) {
   Dice dice(5);
   const double mid = h / 2.0;
+  cairo_new_path(cr);
   for (int row = 0; row < 2; ++row) {
     for (double x = -40; x < w + 60; x += 95) {
-      double y = row == 0 ? mid - h * 0.18 : mid + h * 0.16;
-      double r = dice.between(52, 70);
-      ellipsePath(cr, x + dice.between(-15, 15), y, r, r);
-      fillVertical(cr, y - r, y + r, palette::white, hex(0xdcebf7));
-      outline(cr, 3, hex(0x9cc3e0));
+      const double y = row == 0 ? mid - h * 0.18 : mid + h * 0.16;
+      const double r = dice.between(52, 70);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x + dice.between(-15, 15), y, r, 0, 2 * kPi);
     }
   }
-  cairo_rectangle(cr, 0, mid - h * 0.2, w, h * 0.38);
-  fillVertical(cr, mid - h * 0.2, mid + h * 0.18, palette::white, hex(0xe6f1fa));
+  cairo_rectangle(cr, -10, mid - h * 0.2, w + 20, h * 0.38);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  setColour(cr, hex(0x9cc3e0));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke_preserve(cr);
+  fillVertical(cr, 0, h, palette::white, hex(0xdcebf7));
   cairo_new_path(cr);
 }
 

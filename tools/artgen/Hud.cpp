@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "Modules.h"
+#include "Pets.h"
 
 namespace artgen {
 namespace {
@@ -147,66 +148,9 @@ void roundButton(cairo_t* cr, int w, int h, Rgb colour) {
   gloss(cr, cx - r * 0.25, cy - r * 0.5, r * 0.45, r * 0.22);
 }
 
-// A little pet head in the colour of `type`, with the silhouette of that pet.
+// A pet of `type` whose head has about radius r, drawn like the pieces on the board.
 void petHead(cairo_t* cr, double cx, double cy, double r, int type) {
-  const Rgb c = petColour(type);
-  switch (type) {
-    case 2:  // cat: pointed ears
-      for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + side * r * 0.95, cy - r * 0.05);
-        cairo_line_to(cr, cx + side * r * 0.8, cy - r * 1.15);
-        cairo_line_to(cr, cx + side * r * 0.2, cy - r * 0.75);
-        cairo_close_path(cr);
-        body(cr, c, cx, cy - r, r);
-      }
-      break;
-    case 4:  // bunny: long ears
-      for (int side : {-1, 1}) {
-        ellipsePath(cr, cx + side * r * 0.4, cy - r * 1.05, r * 0.26, r * 0.62);
-        body(cr, c, cx, cy - r, r);
-        ellipsePath(cr, cx + side * r * 0.4, cy - r * 1.0, r * 0.12, r * 0.42);
-        fillFlat(cr, palette::blush, 0.8);
-        cairo_new_path(cr);
-      }
-      break;
-    case 5:  // bear: round ears
-      for (int side : {-1, 1}) {
-        ellipsePath(cr, cx + side * r * 0.72, cy - r * 0.72, r * 0.32, r * 0.32);
-        body(cr, c, cx, cy - r, r);
-      }
-      break;
-    default:
-      break;
-  }
-  ellipsePath(cr, cx, cy, r, r * (type == 1 ? 0.82 : 0.92));
-  body(cr, c, cx, cy, r);
-  double eyeY = cy - r * 0.12, eyeR = r * 0.26;
-  if (type == 1) {  // frog: eyes on top of the head
-    eyeY = cy - r * 0.7;
-    for (int side : {-1, 1}) {
-      ellipsePath(cr, cx + side * r * 0.45, eyeY, r * 0.36, r * 0.34);
-      body(cr, c, cx, eyeY, r * 0.4);
-    }
-  }
-  for (int side : {-1, 1}) openEye(cr, cx + side * r * 0.42, eyeY, eyeR);
-  for (int side : {-1, 1}) cheek(cr, cx + side * r * 0.62, cy + r * 0.3, r * 0.2);
-  if (type == 3) {  // chick: a beak and a tuft
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - r * 0.2, cy + r * 0.2);
-    cairo_line_to(cr, cx + r * 0.2, cy + r * 0.2);
-    cairo_line_to(cr, cx, cy + r * 0.5);
-    cairo_close_path(cr);
-    fillFlat(cr, hex(0xff9a2e));
-    outline(cr, 2.5);
-    for (int k = -1; k <= 1; ++k) {
-      ellipsePath(cr, cx + k * r * 0.18, cy - r * 0.95, r * 0.1, r * 0.22);
-      body(cr, c, cx, cy - r, r * 0.3);
-    }
-  } else {
-    smile(cr, cx, cy + r * 0.28, r * 0.45);
-  }
-  gloss(cr, cx - r * 0.35, cy - r * 0.55, r * 0.3, r * 0.14, 0.5);
+  drawPetPortrait(cr, type, cx, cy, r * 2.4);
 }
 
 // A wooden plank with a cream inset: the look of every panel on the play screen.
