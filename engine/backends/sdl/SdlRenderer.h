@@ -13,6 +13,9 @@
 //   pc::Director::shared().setBackends(&renderer, &window, &audio);
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <cstddef>
 #include <vector>
 
 #include "engine/platform/Backends.h"
@@ -46,30 +49,52 @@ class SdlRenderer : public RenderBackend {
   int liveTextures() const;
   // Draws with the CPU fallback for clips even where custom blend modes exist (tests, benches).
   void forceCpuClipping(bool on) { forceCpuClip_ = on; }
+  // Whether renderFrame ends with SDL_RenderPresent (a window does; a surface has nothing to show).
+  void setPresentsFrames(bool on) { presents_ = on; }
 
  private:
-  struct ClipLevel;
+  // One open clip. A stencil that is one axis-aligned untextured rectangle (a scroll view's
+  // viewport) clips with SDL's clip rectangle and needs no targets.
+  struct ClipLevel {
+    StencilParams params;
+    bool byRect = false;  // the stencil is one rectangle: SDL's clip rectangle does the work
+    SDL_Rect rect{};
+    bool masked = false;  // the stencil is drawn into a target and read back as a mask
+    bool drawingStencil = true;
+    bool hadRect = false;  // the clip rectangle in force before this level
+    SDL_Rect previousRect{};
+    std::vector<uint8_t> hide;    // per pixel: 1 = outside the mask, restored at the end
+    std::vector<uint8_t> before;  // CPU path: the frame before the clipped content (RGBA)
+    SDL_Texture* copy = nullptr;  // GPU path: the same, kept on the GPU (pooled by depth)
+  };
   void dropTextures();
   void drawBatch(const DrawList& list, const DrawCommand& command);
   bool ensureTargets(int width, int height);
-  void beginStencil(const DrawCommand& command);
+  void beginStencil(const DrawList& list, std::size_t commandIndex);
   void beginContent();
   void endClip();
+  void applyClipRect();
+  bool readTarget(std::vector<uint8_t>& rgba);
+  SDL_Texture* copyTargetFor(std::size_t depth);
   SDL_Texture* textureFor(TextureHandle handle) const;
 
   SDL_Renderer* renderer_ = nullptr;
   std::vector<SDL_Texture*> textures_;  // by handle - 1; null = free slot
   std::vector<TextureHandle> freeHandles_;
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0;  // the output of the frame being drawn
+  bool presents_ = true;
   // Clip state of the frame being drawn.
-  SDL_Texture* frameTarget_ = nullptr;
-  SDL_Texture* stencilTarget_ = nullptr;
-  SDL_Texture* restoreTexture_ = nullptr;  // pixels to put back outside a clip's mask
-  SDL_Texture* copyTarget_ = nullptr;      // GPU path: the frame as it was before the content
+  SDL_Texture* frameTarget_ = nullptr;     // the frame, when it has a masked clip
+  SDL_Texture* stencilTarget_ = nullptr;   // where a stencil is drawn before it is read back
+  SDL_Texture* restoreTexture_ = nullptr;  // streaming: the pixels put back outside a mask
+  std::vector<SDL_Texture*> copyPool_;
   int targetWidth_ = 0, targetHeight_ = 0;
-  std::vector<ClipLevel*> clipStack_;
+  std::vector<ClipLevel> clips_;
+  bool targetsActive_ = false;
+  bool hasRect_ = false;
+  SDL_Rect rect_{};
   bool forceCpuClip_ = false;
-  bool customBlendWorks_ = true;
+  bool customBlendWorks_ = false;
 };
 
 }  // namespace pc

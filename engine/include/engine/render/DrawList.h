@@ -30,7 +30,7 @@ struct StencilParams {
 };
 
 struct DrawCommand {
-  enum class Kind : uint8_t { Triangles, BeginStencil, BeginContent, EndClip } kind;
+  enum class Kind : uint8_t { Triangles, BeginStencil, BeginContent, EndClip } kind = Kind::Triangles;
   TextureHandle texture = 0;
   BlendMode blend = BlendMode::Alpha;
   // The batch's vertices are vertices()[firstVertex .. firstVertex + vertexCount); its indices,
@@ -58,6 +58,7 @@ class DrawList {
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
  private:
+  void pushMarker(DrawCommand::Kind kind);
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawCommand> commands_;
