@@ -48,8 +48,10 @@ class BuyGoldData {
   // Coins a product id credits, 0 for an unknown id.
   static int coinsForProduct(const std::string& productId);
 
- private:
+  // The game uses the shared instance; a separate one reads the table afresh (tests).
   BuyGoldData();
+
+ private:
   HCSVFile reader_;
   std::vector<BuyGold> packs_;
 };

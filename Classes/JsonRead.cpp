@@ -16,7 +16,16 @@ bool parseJsonText(const std::string& text, Json::Value& root, std::string& erro
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   root = Json::Value();
   error.clear();
-  return reader->parse(text.data(), text.data() + text.size(), &root, &error);
+  if (reader->parse(text.data(), text.data() + text.size(), &root, &error)) return true;
+  // The reader's message spans lines ("* Line 2, Column 28\n  Syntax error: ..."): make it one.
+  std::string line;
+  for (char c : error) {
+    if (c == '\n' || c == '*') c = ' ';
+    if (c != ' ' || (!line.empty() && line.back() != ' ')) line += c;
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  error = line;
+  return false;
 }
 
 const Json::Value& jsonMember(const Json::Value& value, const char* key) {

@@ -60,8 +60,10 @@ class LevelData {
     return lookupById(probabilityRows_, level);
   }
 
- private:
+  // The game uses the shared instance; a separate one reads the tables afresh (tests).
   LevelData() = default;
+
+ private:
   struct Table {
     HCSVFile reader;
     bool loaded = false;

@@ -19,8 +19,10 @@ class PropData {
   // The row of a boost; the last row for an unknown id, zeros when the table is empty.
   Prop GetPropByID(int boost) const { return lookupById(props_, boost); }
 
- private:
+  // The game uses the shared instance; a separate one reads the table afresh (tests).
   PropData();
+
+ private:
   HCSVFile reader_;
   std::vector<Prop> props_;
 };

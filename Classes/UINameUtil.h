@@ -18,8 +18,10 @@ class UINameUtil {
   // The text for `key`, or "" when the key is absent.
   std::string getUIName(const std::string& key) const;
 
- private:
+  // The game uses the shared instance; a separate one reads the table afresh (tests).
   UINameUtil() = default;
+
+ private:
   bool loaded_ = false;
   HCSVFile reader_;
   std::map<std::string, std::string> names_;
