@@ -158,6 +158,16 @@ void plank(cairo_t* cr, double x, double y, double w, double h, double radius) {
   softShadow(cr, x + w / 2, y + h - 2, w / 2, 10, 0.3);
   roundedRectPath(cr, x, y, w, h, radius);
   fillVertical(cr, y, y + h, palette::wood.lighter(0.15), palette::wood.darker(0.15));
+  cairo_save(cr);  // a little wood grain along the frame
+  cairo_clip_preserve(cr);
+  for (double gy = y + 4; gy < y + h; gy += 7) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, gy);
+    cairo_curve_to(cr, x + w * 0.3, gy - 2, x + w * 0.6, gy + 2, x + w, gy);
+    outline(cr, 1.2, palette::wood.darker(0.35), 0.3);
+  }
+  cairo_restore(cr);
+  roundedRectPath(cr, x, y, w, h, radius);
   outline(cr);
   roundedRectPath(cr, x + 9, y + 9, w - 18, h - 18, radius - 7);
   fillVertical(cr, y + 9, y + h - 9, palette::cream, palette::cream.darker(0.06));
