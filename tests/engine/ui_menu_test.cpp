@@ -238,6 +238,7 @@ class DragTolerantMenu : public pc::Menu {
     return pc::Menu::touchBegan(touch);
   }
   void touchEnded(pc::Touch* touch) override {
+    if (!isTracking(touch)) return;
     const Vec2 d = touch->location() - start;
     releaseItem(std::abs(d.x) < 20 && std::abs(d.y) < 20);
   }

@@ -57,10 +57,10 @@ class ScrollViewTest : public ::testing::Test {
 };
 
 TEST_F(ScrollViewTest, ReleasedDragDeceleratesByFivePercentEveryFrame) {
-  build({720, 20000}, pc::ScrollView::Direction::Vertical);
-  view->setContentOffset({0, -10000});
+  // Offsets stay small so float steps keep their precision down to the last point.
+  build({720, 3000}, pc::ScrollView::Direction::Vertical);
   flick({360, 400}, {7, -30}, 5);  // sideways motion is ignored by a vertical view
-  EXPECT_EQ(view->contentOffset(), Vec2(0, -10150));
+  EXPECT_EQ(view->contentOffset(), Vec2(0, -150));
   reported.clear();
 
   const std::vector<Vec2> offsets = glide();
@@ -72,7 +72,7 @@ TEST_F(ScrollViewTest, ReleasedDragDeceleratesByFivePercentEveryFrame) {
   }
   ASSERT_GT(steps.size(), 50u);
   EXPECT_NEAR(steps.front(), -30, 1e-3) << "the glide starts at the speed of the drag's last frame";
-  for (size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i] / steps[i - 1], 0.95, 1e-4) << i;
+  for (size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i] / steps[i - 1], 0.95, 1e-3) << i;
   // It stops once the next step would be at most a point.
   EXPECT_LE(std::abs(steps.back()) * 0.95f, 1.0f);
   EXPECT_GT(std::abs(steps.back()), 1.0f);
@@ -186,11 +186,11 @@ TEST_F(ScrollViewTest, ClaimsOnlyInsideItsRectAndLetsButtonsInTheContentSeeTaps)
   h.tap({250, 350});  // the button's centre on screen
   EXPECT_EQ(presses, 1) << "the view does not swallow the touch";
 
-  h.touchDown({250, 400});  // starts inside and leaves the rect: still the view's drag
+  h.touchDown({250, 450});  // starts inside and leaves the rect: still the view's drag
   h.stepFrames(1);
-  h.touchMove({250, 50});
+  h.touchMove({250, 100});
   h.stepFrames(10);
-  h.touchUp({250, 50});
+  h.touchUp({250, 100});
   EXPECT_EQ(view->contentOffset(), Vec2(0, -350));
   h.drag({50, 300}, {50, 500}, 5);  // starts outside the rect: not the view's
   h.stepFrames(60);

@@ -95,28 +95,33 @@ void Menu::releaseItem(bool activate) {
 }
 
 bool Menu::touchBegan(Touch* touch) {
-  if (tracking_ || !enabled_ || !isVisibleInTree()) return false;
+  if (!enabled_ || !isVisibleInTree()) return false;
   MenuItem* item = itemAt(touch->location());
   if (!item) return false;
+  // A new finger takes over from one still tracked: that one's end may never arrive (the
+  // menu registered again meanwhile), and a menu must not stay stuck on it.
+  releaseItem(false);
   tracking_ = true;
+  trackedTouch_ = touch->id();
   selectItem(item);
   return true;
 }
 
+bool Menu::isTracking(const Touch* touch) const { return tracking_ && touch->id() == trackedTouch_; }
+
 void Menu::touchMoved(Touch* touch) {
-  if (!tracking_) return;
-  selectItem(itemAt(touch->location()));
+  if (isTracking(touch)) selectItem(itemAt(touch->location()));
 }
 
 void Menu::touchEnded(Touch* touch) {
-  if (!tracking_) return;
+  if (!isTracking(touch)) return;
   // The finger may have lifted somewhere the last move did not report.
   selectItem(itemAt(touch->location()));
   releaseItem(true);
 }
 
-void Menu::touchCancelled(Touch*) {
-  if (tracking_) releaseItem(false);
+void Menu::touchCancelled(Touch* touch) {
+  if (isTracking(touch)) releaseItem(false);
 }
 
 void Menu::onExit() {

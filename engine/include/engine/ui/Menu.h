@@ -14,7 +14,9 @@
 // A subclass can decide differently on release (say, "a drag never presses a button") by
 // overriding touchEnded and finishing with releaseItem(activate):
 //
-//   void touchEnded(pc::Touch* t) override { releaseItem(t->startLocation().distance(t->location()) < 20); }
+//   void touchEnded(pc::Touch* t) override {
+//     if (isTracking(t)) releaseItem(t->startLocation().distance(t->location()) < 20);
+//   }
 #pragma once
 
 #include <initializer_list>
@@ -63,7 +65,8 @@ class Menu : public Layer {
   // Ends the tracked touch: unselects the selected item and, when `activate` is true and the
   // item is still in this menu, runs its callback. The menu then waits for the next touch.
   void releaseItem(bool activate);
-  bool isTracking() const { return tracking_; }
+  // True while `touch` is the one pressing this menu's items.
+  bool isTracking(const Touch* touch) const;
 
  private:
   void selectItem(MenuItem* item);
@@ -71,6 +74,7 @@ class Menu : public Layer {
   int priority_ = 0;
   bool enabled_ = true;
   bool tracking_ = false;
+  int trackedTouch_ = 0;
 };
 
 }  // namespace pc
