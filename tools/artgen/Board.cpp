@@ -224,8 +224,8 @@ void drawJellySplash(cairo_t* cr, int k, int size) {
   }
   for (int i = 0; i < 8; ++i) {
     double a = (i * 45 + 10) * kPi / 180;
-    double d = 16 + 32 * t;
-    double r = (i % 2 ? 6 : 8) * (1 - 0.5 * t);
+    double d = 12 + 36 * t;
+    double r = (i % 2 ? 4.5 : 6) * (1 - 0.4 * t);
     double x = c + d * std::cos(a), y = c + d * std::sin(a) + 6 * t * t;
     ellipsePath(cr, x, y, r, r);
     fillFlat(cr, pink, 1 - t * 0.8);

@@ -31,7 +31,7 @@ void drawBomb(cairo_t* cr, int type, bool urgent) {
   cairo_pattern_t* silhouette = cairo_pop_group(cr);
   cairo_set_source(cr, silhouette);
   cairo_paint(cr);
-  setColour(cr, hex(0x2a2238), 0.38);
+  setColour(cr, hex(0x2a2238), 0.28);
   cairo_mask(cr, silhouette);
   cairo_pattern_destroy(silhouette);
 
@@ -64,11 +64,12 @@ void drawBombRing(cairo_t* cr, int w, int) {
   outline(cr, 4, palette::white);
 }
 
-// A wooden cage over a caged pet: bars with gaps so the pet shows through.
+// A wooden cage over a caged pet. The side bars pass outside the eyes so the face still
+// shows through.
 void drawCage(cairo_t* cr, int, int) {
   Rgb wood = palette::wood.darker(0.05);
-  for (double x : {30.0, 50.0, 70.0}) {
-    roundedRectPath(cr, x - 4, 8, 8, 84, 4);
+  for (double x : {20.0, 50.0, 80.0}) {
+    roundedRectPath(cr, x - 3.5, 8, 7, 84, 3.5);
     fillVertical(cr, 8, 92, wood.lighter(0.3), wood.darker(0.2));
     outline(cr, 2.5);
   }
@@ -94,12 +95,12 @@ void drawMovingCage(cairo_t* cr, int, int) {
   cairo_save(cr);
   ellipsePath(cr, 50, 50, 44, 44);
   cairo_clip(cr);
-  for (double x : {36.0, 64.0}) {
+  for (double x : {24.0, 76.0}) {
     cairo_rectangle(cr, x - 3.5, 0, 7, kCell);
     fillFlat(cr, steel);
     outline(cr, 2);
   }
-  cairo_rectangle(cr, 0, 46.5, kCell, 7);
+  cairo_rectangle(cr, 0, 80, kCell, 7);
   fillFlat(cr, steel);
   outline(cr, 2);
   cairo_restore(cr);
@@ -242,6 +243,7 @@ void burst(int k, int frames, int count, double cx, double cy, double reach, uns
     double a = 2 * kPi * (i + noise(seed + i)) / count;
     double d = reach * (0.4 + 0.6 * noise(seed + 50 + i)) * std::sqrt(t);
     double x = cx + d * std::cos(a), y = cy + d * std::sin(a) * 0.8 + 30 * t * t;
+    if (t == 0) continue;  // nothing has flown out yet
     bit(x, y, a + t * 4 * (noise(seed + 90 + i) - 0.5), 1 - t * t, i);
   }
 }
@@ -357,15 +359,16 @@ void drawSlimeTongue(cairo_t* cr, int k) {
   outline(cr, 1.6, palette::mouth, 0.7);
 }
 
-// Frames 1..10 of a slime popping: it squashes, then splats into drops.
+// Frames 1..10 of a slime popping: it squashes flat, then splats into drops flying out.
 void drawSlimePop(cairo_t* cr, int k, int w) {
-  double t = k / 9.0, c = w / 2.0;
+  double c = w / 2.0;
   if (k < 4) {
-    double squash = 1 + t * 1.2;
-    slimeBody(cr, c, c + 8 * t, 34 * squash, 32 / squash, 1 - t);
+    double squash = 1 + k * 0.25;
+    slimeBody(cr, c, c + 4 * k, 32 * squash, 30 / squash, 1 - k * 0.22);
   }
-  burst(k, 10, 10, c, c, 40, 900, [&](double x, double y, double, double alpha, int i) {
-    double r = 5 + (i % 3) * 2;
+  if (k == 0) return;
+  burst(k - 1, 9, 10, c, c + 6, 42, 900, [&](double x, double y, double, double alpha, int i) {
+    double r = 4 + (i % 3) * 1.5;
     ellipsePath(cr, x, y, r, r * 0.9);
     fillFlat(cr, palette::slime, alpha);
     outline(cr, 2, palette::ink, alpha);
