@@ -6,12 +6,16 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 namespace pc {
 
 SoftwareRenderer::SoftwareRenderer(int width, int height) { makeSurface(width, height); }
 
+// Textures are uploaded through this object (the director's backend), so they are forgotten under
+// its address as well as the drawer's.
 SoftwareRenderer::~SoftwareRenderer() {
+  Texture::forgetBackend(this);
   drawer_.reset();  // drops its textures before the renderer goes
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -28,6 +32,7 @@ void SoftwareRenderer::makeSurface(int width, int height) {
     return;
   }
   if (drawer_) {
+    Texture::forgetBackend(this);
     drawer_->rebind(renderer);
   } else {
     drawer_ = std::make_unique<SdlRenderer>(renderer);

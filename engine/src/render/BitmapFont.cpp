@@ -92,7 +92,8 @@ std::shared_ptr<BitmapFont> parseBitmapFont(const std::string& text, const std::
   }
   const auto slash = fntPath.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : fntPath.substr(0, slash + 1);
-  font->page = TextureCache::shared().load(folder + pageFile);
+  font->pagePath = folder + pageFile;
+  TextureCache::shared().load(font->pagePath);  // reports a missing page once, now
   return font;
 }
 

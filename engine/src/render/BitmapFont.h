@@ -6,8 +6,6 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
 
 namespace pc {
 
@@ -17,7 +15,7 @@ struct BitmapFont {
     float xOffset = 0, yOffset = 0, xAdvance = 0;
   };
   float lineHeight = 0, base = 0;
-  RefPtr<Texture> page;
+  std::string pagePath;  // the page picture, loaded through the texture cache when drawn
   std::map<uint32_t, Char> chars;
   std::map<std::pair<uint32_t, uint32_t>, float> kerning;
 

@@ -4,6 +4,7 @@
 
 #include "BitmapFont.h"
 #include "QuadDraw.h"
+#include "engine/render/TextureCache.h"
 
 namespace pc {
 
@@ -75,7 +76,8 @@ void LabelBitmapFont::layout() {
 
 void LabelBitmapFont::draw(const DrawContext& context) {
   if (!font_) return;
-  for (const Glyph& g : glyphs_) drawTextureRect(context, font_->page.get(), g.local, g.source);
+  const Texture* page = TextureCache::shared().load(font_->pagePath);
+  for (const Glyph& g : glyphs_) drawTextureRect(context, page, g.local, g.source);
 }
 
 }  // namespace pc

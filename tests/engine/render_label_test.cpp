@@ -1,0 +1,116 @@
+// Label sizes and layout: character maps, bitmap fonts and TrueType text in and out of a box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Harness.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/render/LabelBitmapFont.h"
+#include "engine/render/LabelTrueType.h"
+
+namespace {
+
+using pc::test::Harness;
+
+constexpr const char* kFace = "fonts/VAG Rounded LT Pro Thin.ttf";  // aliased by the fixture table
+
+pc::test::HarnessOptions fixtures() {
+  pc::test::HarnessOptions o;
+  o.fixtureFolder = "engine/render";
+  return o;
+}
+
+TEST(RenderLabel, CharacterMapSizeFollowsTheText) {
+  Harness h(fixtures());
+  struct Case {
+    const char* text;
+    pc::Size size;
+  };
+  pc::LabelAtlas* label = pc::LabelAtlas::create("", "digits.png", 8, 10, '0');
+  for (const Case& c : {Case{"", {0, 10}}, Case{"7", {8, 10}}, Case{"12:30", {40, 10}}}) {
+    label->setString(c.text);
+    EXPECT_EQ(label->contentSize(), c.size) << c.text;
+  }
+  EXPECT_EQ(label->anchorPoint(), pc::Vec2(0.5f, 0.5f));
+}
+
+TEST(RenderLabel, BitmapFontAppliesAdvanceKerningAndLines) {
+  Harness h(fixtures());
+  // A: advance 7; B: advance 6; kerning A->B -2; space: advance 3; line height 10.
+  struct Case {
+    const char* text;
+    pc::Size size;
+  };
+  for (const Case& c : {Case{"A", {7, 10}}, Case{"AB", {11, 10}}, Case{"BA", {13, 10}},
+                        Case{"A B\nAA", {16, 20}}, Case{"A?", {7, 10}}}) {
+    EXPECT_EQ(pc::LabelBitmapFont::create(c.text, "font.fnt")->contentSize(), c.size) << c.text;
+  }
+}
+
+TEST(RenderLabel, BitmapFontThatIsMissingGivesAnEmptyLabel) {
+  Harness h(fixtures());
+  auto* label = pc::LabelBitmapFont::create("$ 0.99", "nowhere.fnt");
+  EXPECT_EQ(label->contentSize(), pc::Size(0, 0));
+  EXPECT_TRUE(h.logContains("cannot load bitmap font nowhere.fnt"));
+}
+
+TEST(RenderLabel, TrueTypeWithoutABoxIsAsBigAsItsText) {
+  Harness h(fixtures());
+  auto* one = pc::LabelTrueType::create("Beat your best", kFace, 28);
+  auto* two = pc::LabelTrueType::create("Beat your best\nBeat your best", kFace, 28);
+  EXPECT_GT(one->contentSize().width, 100);
+  EXPECT_GT(one->contentSize().height, 20);
+  EXPECT_EQ(two->contentSize().width, one->contentSize().width);
+  EXPECT_EQ(two->contentSize().height, 2 * one->contentSize().height);
+  EXPECT_EQ(two->lineCount(), 2);
+  const float before = one->contentSize().width;
+  one->setString("Beat your best: 12000");
+  EXPECT_GT(one->contentSize().width, before) << "re-rendered when the text changes";
+}
+
+TEST(RenderLabel, TrueTypeWrapsInsideItsBox) {
+  Harness h(fixtures());
+  const char* text = "All that effort paid off! There's a new area waiting for you!";
+  auto* label = pc::LabelTrueType::create(text, kFace, 28, {430, 100}, pc::TextAlign::Center);
+  EXPECT_EQ(label->contentSize(), pc::Size(430, 100));
+  EXPECT_EQ(label->lineCount(), 2);
+  auto* line = pc::LabelTrueType::create(text, kFace, 28);
+  EXPECT_GT(line->contentSize().width, 430) << "the same text unwrapped is wider than the box";
+}
+
+// Where the ink of a rendered label starts and ends, in texture columns.
+std::pair<int, int> inkColumns(const pc::Texture* t) {
+  int first = t->width(), last = -1;
+  for (int y = 0; y < t->height(); ++y)
+    for (int x = 0; x < t->width(); ++x)
+      if (t->pixels()[(y * t->width() + x) * 4 + 3] > 128)
+        first = std::min(first, x), last = std::max(last, x);
+  return {first, last};
+}
+
+TEST(RenderLabel, TrueTypeAlignsInsideItsBox) {
+  Harness h(fixtures());
+  const auto ink = [](pc::TextAlign align) {
+    return inkColumns(pc::LabelTrueType::create("Go", kFace, 28, {300, 60}, align)->texture());
+  };
+  const auto left = ink(pc::TextAlign::Left), centre = ink(pc::TextAlign::Center),
+             right = ink(pc::TextAlign::Right);
+  EXPECT_LT(left.first, 5);
+  EXPECT_GT(right.second, 294);
+  EXPECT_NEAR((centre.first + centre.second) / 2.0, 150, 6);
+}
+
+TEST(RenderLabel, MissingFontIsReportedOnceAndLeavesTheBox) {
+  Harness h(fixtures());
+  auto* a = pc::LabelTrueType::create("hello", "fonts/none.ttf", 20, {200, 40});
+  pc::LabelTrueType::create("again", "fonts/none.ttf", 20);
+  EXPECT_EQ(a->contentSize(), pc::Size(200, 40));
+  EXPECT_EQ(a->texture(), nullptr);
+  const auto& lines = h.logLines();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& l) { return l.find("cannot load font fonts/none.ttf") != l.npos; }),
+      1);
+}
+
+}  // namespace

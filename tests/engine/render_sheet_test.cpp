@@ -1,0 +1,59 @@
+// Sprite sheets: frames by name with their rectangles, and missing sheets or frames reported.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Harness.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+
+namespace {
+
+using pc::test::Harness;
+
+pc::test::HarnessOptions fixtures() {
+  pc::test::HarnessOptions o;
+  o.fixtureFolder = "engine/render";
+  return o;
+}
+
+long linesWith(const Harness& h, const std::string& text) {
+  const auto& lines = h.logLines();
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != l.npos; });
+}
+
+TEST(RenderSheet, FramesCarryTheirRectanglesFromThePlist) {
+  Harness h(fixtures());
+  pc::SpriteFrameCache& cache = pc::SpriteFrameCache::shared();
+  ASSERT_TRUE(cache.addSheet("sheet.plist"));
+  EXPECT_EQ(cache.frame("red.png")->rect(), pc::Rect(2, 2, 20, 20));
+  EXPECT_EQ(cache.frame("green.png")->rect(), pc::Rect(26, 2, 30, 20));
+  EXPECT_EQ(cache.frame("green.png")->texture(), cache.frame("red.png")->texture());
+  EXPECT_EQ(cache.findFrame("bad.png"), nullptr);
+  EXPECT_EQ(linesWith(h, "frame bad.png is malformed"), 1);
+
+  pc::Sprite* s = pc::Sprite::createWithFrameName("green.png");
+  EXPECT_EQ(s->contentSize(), pc::Size(30, 20));
+  s->setSpriteFrame("red.png");
+  EXPECT_EQ(s->contentSize(), pc::Size(20, 20));
+}
+
+TEST(RenderSheet, MissingOrBrokenSheetsAddNothing) {
+  for (const char* sheet : {"absent.plist", "truncated.plist"}) {
+    Harness h(fixtures());
+    EXPECT_FALSE(pc::SpriteFrameCache::shared().addSheet(sheet));
+    EXPECT_EQ(linesWith(h, std::string("cannot load sprite sheet ") + sheet), 1);
+  }
+}
+
+TEST(RenderSheet, AnUnknownFrameIsEmptyAndReportedOnce) {
+  Harness h(fixtures());
+  pc::Sprite* a = pc::Sprite::createWithFrameName("ghost.png");
+  pc::Sprite* b = pc::Sprite::createWithFrameName("ghost.png");
+  EXPECT_EQ(a->contentSize(), pc::Size(0, 0));
+  EXPECT_TRUE(b->spriteFrame()->isEmpty());
+  EXPECT_EQ(linesWith(h, "no sprite frame ghost.png"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Textures and sprites from files: real sizes with or without a render backend, and missing or
+// broken files reported once and drawn as nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Harness.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+using pc::test::Harness;
+
+pc::test::HarnessOptions fixtures() {
+  pc::test::HarnessOptions o;
+  o.fixtureFolder = "engine/render";
+  return o;
+}
+
+long linesWith(const Harness& h, const std::string& text) {
+  const auto& lines = h.logLines();
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != l.npos; });
+}
+
+TEST(RenderTexture, BadFilesLogOnceAndGiveAnEmptyTexture) {
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"nowhere.png", "file not found"}, Case{"broken.png", ""}}) {
+    Harness h(fixtures());
+    pc::Texture* first = pc::TextureCache::shared().load(c.path);
+    pc::Texture* second = pc::TextureCache::shared().load(c.path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first->isEmpty());
+    EXPECT_EQ(first->width(), 0);
+    EXPECT_EQ(first->handle(), 0u);
+    EXPECT_EQ(linesWith(h, std::string("cannot load image ") + c.path + ": " + c.reason), 1) << c.path;
+    EXPECT_EQ(linesWith(h, "cannot load image"), 1) << c.path;
+  }
+}
+
+TEST(RenderTexture, SpriteOfAMissingFileHasNoSizeAndDrawsNothing) {
+  Harness h(fixtures());
+  pc::Sprite* sprite = pc::Sprite::create("UI/missing.png");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->contentSize(), pc::Size(0, 0));
+  pc::DrawList list;
+  pc::DrawContext context;
+  context.list = &list;
+  sprite->visit(context);
+  EXPECT_TRUE(list.commands().empty());
+}
+
+TEST(RenderTexture, SizesAreKnownWithoutARenderBackend) {
+  Harness h(fixtures());
+  pc::Director& d = pc::Director::shared();
+  pc::RenderBackend* renderer = d.renderBackend();
+  d.setBackends(nullptr, d.windowBackend(), d.audioBackend());
+  pc::Texture* t = pc::TextureCache::shared().load("nine.png");
+  EXPECT_EQ(t->width(), 30);
+  EXPECT_EQ(t->height(), 30);
+  EXPECT_EQ(t->handle(), 0u);
+  d.setBackends(renderer, d.windowBackend(), d.audioBackend());
+  EXPECT_NE(t->handle(), 0u) << "uploads once a backend is there";
+  EXPECT_EQ(pc::Sprite::create("nine.png")->contentSize(), pc::Size(30, 30));
+}
+
+TEST(RenderTexture, AddedPixelsAreFoundByKeyAndRemoved) {
+  Harness h(fixtures());
+  const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  pc::TextureCache& cache = pc::TextureCache::shared();
+  pc::Texture* t = cache.addImage("checker", pixels, 2, 2);
+  EXPECT_EQ(cache.find("checker"), t);
+  EXPECT_EQ(t->pixels()[4], 0);
+  EXPECT_EQ(t->pixels()[5], 255);
+  cache.remove("checker");
+  EXPECT_EQ(cache.find("checker"), nullptr);
+}
+
+}  // namespace
