@@ -5,6 +5,7 @@
 //   artgen --out build/default/Resources [--jobs 4]
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -102,10 +103,19 @@ int main(int argc, char** argv) {
   if (!clashes.empty()) return 1;
 
   std::filesystem::path root(outDir);
+  std::error_code error;
+  std::filesystem::create_directories(root, error);
+  if (error) {
+    std::fprintf(stderr, "artgen: cannot create %s: %s\n", outDir.c_str(), error.message().c_str());
+    return 1;
+  }
   std::vector<Job> jobs = jobsFor(catalog, root);
   std::vector<std::vector<ManifestLine>> results;
   std::vector<std::string> errors = runJobs(jobs, jobCount, results);
-  for (const auto& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+  // One failing disk tends to fail every job; a few lines say enough.
+  const size_t shown = std::min<size_t>(errors.size(), 5);
+  for (size_t i = 0; i < shown; ++i) std::fprintf(stderr, "artgen: %s\n", errors[i].c_str());
+  if (errors.size() > shown) std::fprintf(stderr, "artgen: ... and %zu more errors\n", errors.size() - shown);
   if (!errors.empty()) return 1;
 
   std::vector<ManifestLine> manifest;
