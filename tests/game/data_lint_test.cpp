@@ -1,0 +1,82 @@
+// petchain-lint, run as players of the tool run it: one fixture per kind of problem, the clean
+// fixtures, and the authored resources, which must always pass.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const std::string kLinter = std::string(PETCHAIN_BUILD_DIR) + "/tools/lint/petchain-lint";
+const std::string kLintFixtures = std::string(PETCHAIN_FIXTURES_DIR) + "/data/lint";
+
+struct LintRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+LintRun lint(const std::string& arguments) {
+  LintRun run;
+  FILE* pipe = popen((kLinter + " " + arguments + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string againstFixtures(const std::string& file) {
+  return "--resources " + kLintFixtures + " --resources " + PETCHAIN_AUTHORED_DIR + " " + kLintFixtures +
+         "/" + file;
+}
+
+struct ProblemCase {
+  const char* file;
+  const char* line;  // expected output line after "FILE:"
+};
+
+TEST(Lint, ReportsEachKindOfProblemWithFileAndPlace) {
+  const ProblemCase cases[] = {
+      {"JSON/level_0101.json", "board.tiles[2]: a row of 6 codes on a board 7 wide"},
+      {"JSON/level_0102.json", "board.tiles[0][3]: unknown tile letter \"Q\" in \"Q\""},
+      {"JSON/level_0103.json",
+       "board.tiles[0][0]: portal exit column 9, row 0 from the bottom is outside the grid of 7 x 9"},
+      {"JSON/level_0104.json", "document: no objective count above 0"},
+      {"JSON/level_0105.json", "levelMasteryScore2: star threshold out of order: 2000 is not above 3000"},
+      {"JSON/level_0106.json", "moveLimitObjective.moveLimit: is a string, not an integer"},
+      {"JSON/tutorial_0001.json", "steps[0].disabledGemsArray[0]: a mask 8 wide on a board 7 wide"},
+      {"CSV/prop.csv", "3: a row with 1 field; the table needs 2"},
+  };
+  for (const ProblemCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    LintRun run = lint(againstFixtures(c.file));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string expected = kLintFixtures + "/" + c.file + ":" + c.line + "\n";
+    EXPECT_EQ(run.output.rfind(expected, 0), 0u) << run.output;  // the first line reported
+  }
+}
+
+TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
+  LintRun clean = lint(againstFixtures("JSON/level_0001.json"));
+  EXPECT_EQ(clean.exitCode, 0) << clean.output;
+  EXPECT_EQ(clean.output, "");
+  LintRun digging = lint(std::string(PETCHAIN_FIXTURES_DIR) + "/data/JSON/level_0002.json");
+  EXPECT_EQ(digging.exitCode, 0) << digging.output;
+
+  LintRun authored = lint(std::string("--resources ") + PETCHAIN_AUTHORED_DIR);
+  EXPECT_EQ(authored.exitCode, 0) << authored.output;
+  EXPECT_EQ(authored.output, "");
+}
+
+TEST(Lint, WholeFolderScanFindsEveryProblemFile) {
+  LintRun run = lint("--resources " + kLintFixtures);
+  EXPECT_EQ(run.exitCode, 1);
+  for (const char* file : {"level_0101", "level_0102", "level_0103", "level_0104", "level_0105", "level_0106",
+                           "tutorial_0001", "prop.csv"})
+    EXPECT_NE(run.output.find(file), std::string::npos) << file;
+  EXPECT_EQ(run.output.find("level_0001.json"), std::string::npos);
+  EXPECT_NE(run.output.find("CSV/Point.csv:1: table is missing"), std::string::npos);
+}
+
+}  // namespace
