@@ -1,0 +1,58 @@
+// Game data loading: one level file with its tutorial (what the board does when a level starts),
+// and every table the game reads at start.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BuyGoldData.h"
+#include "LevelData.h"
+#include "LevelManager.h"
+#include "PropData.h"
+#include "TutorialManager.h"
+#include "UINameUtil.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+void useResources() {
+  pc::FileUtils::shared().setSearchFolders(
+      {std::string(PETCHAIN_FIXTURES_DIR) + "/data", PETCHAIN_AUTHORED_DIR});
+}
+
+// Level 121: a 7 x 9 recipe level with a two-step tutorial.
+void BM_LoadLevelAndTutorial(benchmark::State& state) {
+  useResources();
+  for (auto _ : state) {
+    LevelManager::getInstance()->InitLveleData(121);
+    TutorialManager::getInstance()->InitTutorialData(121);
+    BoardCodes codes = LevelManager::getInstance()->GetBoardCodes();
+    benchmark::DoNotOptimize(codes);
+    benchmark::DoNotOptimize(TutorialManager::getInstance()->GetSteps());
+  }
+}
+BENCHMARK(BM_LoadLevelAndTutorial)->Unit(benchmark::kMicrosecond);
+
+// Point, level, levelfruit, probability, worlds, prop, gold and Tutorial tables, read afresh.
+void BM_ReadEveryTable(benchmark::State& state) {
+  useResources();
+  for (auto _ : state) {
+    LevelData levels;
+    levels.initData();
+    levels.initLevelData();
+    levels.initLevelBoxData();
+    levels.initProbabilityData();
+    levels.initWorldsData();
+    PropData props;
+    BuyGoldData packs;
+    UINameUtil names;
+    names.initData();
+    benchmark::DoNotOptimize(levels.GetUserLevelData().data());
+    benchmark::DoNotOptimize(props.GetPropByID(1));
+    benchmark::DoNotOptimize(packs.GetBuyGoldByID(1));
+  }
+}
+BENCHMARK(BM_ReadEveryTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
