@@ -145,6 +145,26 @@ TEST_F(ScrollViewTest, DraggingPastAnEdgeHoldsTheContentAtIt) {
   EXPECT_EQ(view->contentOffset(), Vec2(0, 0));
 }
 
+TEST_F(ScrollViewTest, BounceableContentDraggedPastAnEdgeGlidesBackAfterRelease) {
+  build({720, 5000}, pc::ScrollView::Direction::Vertical);
+  view->setBounceable(true);
+  view->setContentOffset({0, -50});
+  h.touchDown({360, 640});
+  h.stepFrames(1);
+  h.touchMove({360, 840});
+  EXPECT_EQ(view->contentOffset(), Vec2(0, 150));
+  h.stepFrames(10);
+  h.touchUp({360, 840});
+  EXPECT_TRUE(view->isGliding());
+  const float before = view->contentOffset().y;
+  h.stepFrames(3);
+  EXPECT_LT(view->contentOffset().y, before);
+  EXPECT_GT(view->contentOffset().y, 0);
+  h.stepSeconds(0.5);
+  EXPECT_EQ(view->contentOffset(), Vec2(0, 0));
+  EXPECT_FALSE(view->isGliding());
+}
+
 TEST_F(ScrollViewTest, AnimatedOffsetGlidesThereAndZeroSecondsLandsOnTheNextFrame) {
   build({720, 5000}, pc::ScrollView::Direction::Vertical);
   view->setContentOffsetInDuration({0, -2000}, 0);

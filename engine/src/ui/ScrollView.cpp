@@ -163,6 +163,11 @@ void ScrollView::finishDrag(bool fling) {
 
 // --- gliding ---
 
+void ScrollView::cleanup() {
+  TouchNode::cleanup();
+  stopGliding();
+}
+
 void ScrollView::stopGliding() {
   unschedule(kDecelerateKey);
   unschedule(kAnimateKey);

@@ -69,6 +69,7 @@ class ScrollView : public TouchNode {
   void touchMoved(Touch* touch) override;
   void touchEnded(Touch* touch) override;
   void touchCancelled(Touch* touch) override;
+  void cleanup() override;  // also ends a glide in progress
 
   // The per-frame slow-down of the content after a drag, and the step below which it stops.
   static constexpr float kDeceleration = 0.95f;
