@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "../actions/ActionManager.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Keypad.h"
@@ -19,6 +18,8 @@ namespace {
 // A stall longer than this (a debugger, a suspended laptop) is not caught up frame by frame.
 constexpr int kMaxCatchUpFrames = 15;
 constexpr double kFrameEpsilon = 1e-9;
+// Fade lengths arrive as float (0.2f is 0.2000000030 s): within this the fade counts as reached.
+constexpr double kFadeEpsilon = 1e-5;
 }  // namespace
 
 struct Director::State {
@@ -119,11 +120,11 @@ void Director::advanceTransition(double dt) {
     return;
   }
   s.fadeElapsed += dt;
-  if (!s.switchedHalfway && s.fadeElapsed + kFrameEpsilon >= s.fadeSeconds / 2) {
+  if (!s.switchedHalfway && s.fadeElapsed + kFadeEpsilon >= s.fadeSeconds / 2) {
     s.switchedHalfway = true;
     if (s.next) switchToNext();
   }
-  if (s.fadeElapsed + kFrameEpsilon >= s.fadeSeconds) s.fadeSeconds = 0;
+  if (s.fadeElapsed + kFadeEpsilon >= s.fadeSeconds) s.fadeSeconds = 0;
 }
 
 void Director::stepFrame(bool draw) {
@@ -136,7 +137,6 @@ void Director::stepFrame(bool draw) {
   runTasks();
   pollInput();
   if (advancing) {
-    advanceWallClock(interval_);  // a pinned (test) clock follows the frames
     state_->scheduler.tick(interval_);
     advanceTransition(interval_);
   } else if (state_->next && !state_->fading()) {
@@ -235,9 +235,8 @@ void Director::drawFrame() {
     context.world = view_.designToWindow();
     scene->visit(context);
   }
-  if (const float alpha = state_->overlayAlpha(); alpha > 0) {
+  if (const auto a = static_cast<uint8_t>(std::lround(state_->overlayAlpha() * 255)); a > 0) {
     const Size f = view_.frameSize();
-    const auto a = static_cast<uint8_t>(std::lround(alpha * 255));
     const Vertex corners[4] = {{0, f.height, 0, 0, 0, a, 0, 1},
                                {f.width, f.height, 0, 0, 0, a, 1, 1},
                                {f.width, 0, 0, 0, 0, a, 1, 0},

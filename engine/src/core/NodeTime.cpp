@@ -1,7 +1,6 @@
 // Node's actions and scheduled callbacks.
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 #include "../actions/ActionManager.h"
 #include "engine/actions/Action.h"
@@ -99,17 +98,10 @@ int Node::runningActionCount() const {
 
 // --- scheduling ---
 
-namespace {
-// Intervals arrive as float; 0.1f is 0.10000000149 s, and 100 of those do not fit in 10 s of
-// frames. Rounding to the microsecond recovers the decimal value that was meant.
-double toSeconds(float seconds) { return std::round(static_cast<double>(seconds) * 1e6) / 1e6; }
-}  // namespace
-
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> fn, unsigned repeat,
                     float delay) {
   hasSchedules_ = true;
-  Director::shared().scheduler().schedule(this, key, std::move(fn), toSeconds(interval), repeat,
-                                          toSeconds(delay));
+  Director::shared().scheduler().schedule(this, key, std::move(fn), interval, repeat, delay);
 }
 
 void Node::scheduleOnce(const std::string& key, float delay, std::function<void(float)> fn) {

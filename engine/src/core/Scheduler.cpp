@@ -7,8 +7,13 @@
 
 namespace pc {
 namespace {
-// Accumulated frame times carry rounding; an interval that is due within this counts as due.
-constexpr double kDueEpsilon = 1e-9;
+// Whether `accumulated` seconds reach `target`. Intervals arrive as float (0.1f is 0.10000000149 s,
+// 1/60.0f is above a real frame), so a hundred of them overshoot ten seconds of frames by a hair;
+// a tolerance of a ten-thousandth of the interval (at most 0.1 ms, far below a frame) absorbs
+// that for thousands of intervals without ever making a call early by a frame.
+bool reaches(double accumulated, double target) {
+  return accumulated + std::max(1e-9, std::min(1e-4 * target, 1e-4)) >= target;
+}
 }  // namespace
 
 struct Scheduler::Entry {
@@ -115,7 +120,7 @@ void Scheduler::tick(double dt) {
 void Scheduler::advance(Entry& e, double dt) {
   if (e.delay > 0) {
     e.accumulated += dt;
-    if (e.accumulated + kDueEpsilon < e.delay) return;
+    if (!reaches(e.accumulated, e.delay)) return;
     const double waited = e.delay;
     e.accumulated -= waited;
     e.delay = 0;
@@ -128,7 +133,7 @@ void Scheduler::advance(Entry& e, double dt) {
     e.accumulated += dt;
   }
   // One call per whole interval elapsed; the remainder carries to later frames.
-  while (e.alive && e.accumulated + kDueEpsilon >= e.interval) {
+  while (e.alive && reaches(e.accumulated, e.interval)) {
     e.accumulated -= e.interval;
     fire(e, static_cast<float>(e.interval));
   }

@@ -3,9 +3,7 @@
 // Time always advances in frames of the animation interval (1/60 s by default); a frame is:
 // main-thread tasks queued from other threads, input events (polled from the window backend),
 // actions, then scheduled callbacks (in registration order), a pending scene switch, the
-// autorelease pool drained, and the draw. Each frame also advances a pinned wall clock
-// (pc::setWallClock) by the interval, so time-of-day logic follows virtual time in tests. The
-// desktop loop calls runFrames() with the real time elapsed and catches up in whole frames;
+// autorelease pool drained, and the draw. The desktop loop calls runFrames() with the real time elapsed and catches up in whole frames;
 // tests step frames by hand, so a run is reproduced exactly from its seed and its input per frame.
 //
 // Scene switches happen between the updates and the draw of a frame, never inside a callback,
