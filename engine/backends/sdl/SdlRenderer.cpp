@@ -180,7 +180,11 @@ void SdlRenderer::renderFrame(const DrawList& list, Color4B clearColor) {
     SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
   }
-  if (presents_) SDL_RenderPresent(renderer_);
+  if (presents_) {
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);  // the frame is complete when this returns
+  }
 }
 
 void SdlRenderer::drawBatch(const DrawList& list, const DrawCommand& command) {
