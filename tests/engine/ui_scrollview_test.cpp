@@ -165,10 +165,11 @@ TEST_F(ScrollViewTest, BounceableContentDraggedPastAnEdgeGlidesBackAfterRelease)
   EXPECT_FALSE(view->isGliding());
 }
 
-TEST_F(ScrollViewTest, AnimatedOffsetGlidesThereAndZeroSecondsLandsOnTheNextFrame) {
+TEST_F(ScrollViewTest, AnimatedOffsetGlidesThereAndZeroSecondsLandsOnTheNextFrameOverAnImmediateMove) {
   build({720, 5000}, pc::ScrollView::Direction::Vertical);
   view->setContentOffsetInDuration({0, -2000}, 0);
-  EXPECT_EQ(view->contentOffset(), Vec2(0, 0));
+  view->setContentOffset({0, -100});  // an immediate move does not cancel the queued glide
+  EXPECT_EQ(view->contentOffset(), Vec2(0, -100));
   h.stepFrames(1);
   EXPECT_EQ(view->contentOffset(), Vec2(0, -2000));
 

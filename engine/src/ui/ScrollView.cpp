@@ -96,7 +96,9 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
     setContentOffsetInDuration(offset, kAnimatedSeconds);
     return;
   }
-  stopGliding();
+  // Only the slow-down after a drag ends here: a glide to an offset asked for earlier still
+  // lands, so a screen can place its content at once and let a queued glide win.
+  stopDeceleration();
   applyOffset(bounceable_ ? offset : clamped(offset));
 }
 
@@ -149,13 +151,13 @@ void ScrollView::touchLost() {
 }
 
 void ScrollView::finishDrag(bool fling) {
-  velocity_ = frameDelta_;
+  Vec2 speed = frameDelta_;
   // No speed along an axis that has no room to move.
   const Vec2 lo = minContentOffset(), hi = maxContentOffset();
-  if (lo.x == hi.x) velocity_.x = 0;
-  if (lo.y == hi.y) velocity_.y = 0;
-  if (fling && (std::abs(velocity_.x) > kStopStep || std::abs(velocity_.y) > kStopStep)) {
-    startDeceleration();
+  if (lo.x == hi.x) speed.x = 0;
+  if (lo.y == hi.y) speed.y = 0;
+  if (fling && (std::abs(speed.x) > kStopStep || std::abs(speed.y) > kStopStep)) {
+    startDeceleration(speed);
   } else if (isOutside(contentOffset())) {
     startAnimation(clamped(contentOffset()), kAnimatedSeconds);
   }
@@ -169,15 +171,21 @@ void ScrollView::cleanup() {
 }
 
 void ScrollView::stopGliding() {
-  unschedule(kDecelerateKey);
+  stopDeceleration();
   unschedule(kAnimateKey);
-  gliding_ = false;
+  animating_ = false;
+}
+
+void ScrollView::stopDeceleration() {
+  unschedule(kDecelerateKey);
+  decelerating_ = false;
   velocity_ = {};
 }
 
-void ScrollView::startDeceleration() {
-  unschedule(kAnimateKey);
-  gliding_ = true;
+void ScrollView::startDeceleration(Vec2 speed) {
+  stopGliding();
+  velocity_ = speed;
+  decelerating_ = true;
   schedule(kDecelerateKey, 0, [this](float) { decelerateOneFrame(); });
 }
 
@@ -209,15 +217,16 @@ void ScrollView::decelerateOneFrame() {
 
 void ScrollView::startAnimation(Vec2 target, float seconds) {
   stopGliding();
-  animFrom_ = contentOffset();
   animTo_ = target;
   animSeconds_ = std::max(0.f, seconds);
   animElapsed_ = 0;
-  gliding_ = true;
+  animating_ = true;
   schedule(kAnimateKey, 0, [this](float dt) { animateOneFrame(dt); });
 }
 
 void ScrollView::animateOneFrame(float dt) {
+  // The glide starts from wherever the content is on its first frame.
+  if (animElapsed_ == 0) animFrom_ = contentOffset();
   animElapsed_ += dt;
   const float t = animSeconds_ > 0 ? std::min(1.f, animElapsed_ / animSeconds_) : 1.f;
   if (t >= 1) {

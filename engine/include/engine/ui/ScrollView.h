@@ -52,7 +52,8 @@ class ScrollView : public TouchNode {
   bool isBounceable() const { return bounceable_; }
 
   // Moves the content at once, or over a short glide when `animated`. Without bouncing the
-  // offset is clamped to the limits. Stops a glide in progress.
+  // offset is clamped to the limits. Either way the slow-down after a drag stops; a glide to an
+  // offset started earlier is replaced by a new glide but still lands after an immediate move.
   void setContentOffset(Vec2 offset, bool animated = false);
   // The same glide over `seconds`; 0 seconds lands on the next frame.
   void setContentOffsetInDuration(Vec2 offset, float seconds);
@@ -63,7 +64,7 @@ class ScrollView : public TouchNode {
 
   void setScrolledCallback(ScrolledCallback callback) { scrolled_ = std::move(callback); }
   bool isDragging() const { return dragging_; }
-  bool isGliding() const { return gliding_; }  // decelerating or animating to an offset
+  bool isGliding() const { return decelerating_ || animating_; }  // slowing down, or on its way to an offset
 
   bool touchBegan(Touch* touch) override;
   void touchMoved(Touch* touch) override;
@@ -86,7 +87,8 @@ class ScrollView : public TouchNode {
   bool isOutside(Vec2 offset) const;
   void applyOffset(Vec2 offset);  // moves the content and reports it when it changed
   void stopGliding();
-  void startDeceleration();
+  void stopDeceleration();
+  void startDeceleration(Vec2 speed);
   void decelerateOneFrame();
   void startAnimation(Vec2 target, float seconds);
   void animateOneFrame(float dt);
@@ -98,7 +100,7 @@ class ScrollView : public TouchNode {
   bool bounceable_ = false;
   ScrolledCallback scrolled_;
 
-  bool dragging_ = false, gliding_ = false;
+  bool dragging_ = false, decelerating_ = false, animating_ = false;
   Vec2 frameDelta_;             // content motion during the latest frame of the drag
   uint64_t lastMoveFrame_ = 0;  // the director frame of that motion
   Vec2 velocity_;               // points per frame while decelerating
