@@ -5,6 +5,7 @@
 // the item under it shows its pressed look; releasing over that item unselects it and runs its
 // callback; releasing elsewhere or a cancelled touch runs nothing. A menu that is disabled, or
 // hidden itself or through an ancestor, takes no touches. Items are found topmost first.
+// A new menu sits at its parent's origin; items are placed in its space.
 //
 //   auto* menu = pc::Menu::create({playItem, quitItem});
 //   menu->setTouchPriority(-210);
@@ -15,7 +16,8 @@
 // overriding touchEnded and finishing with releaseItem(activate):
 //
 //   void touchEnded(pc::Touch* t) override {
-//     if (isTracking(t)) releaseItem(t->startLocation().distance(t->location()) < 20);
+//     const pc::Vec2 d = t->location() - t->startLocation();
+//     if (isTracking(t)) releaseItem(std::abs(d.x) < 20 && std::abs(d.y) < 20);
 //   }
 #pragma once
 
