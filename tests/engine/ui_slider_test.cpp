@@ -5,6 +5,7 @@
 #include "Harness.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -99,6 +100,29 @@ TEST_F(SliderTest, WithTouchOffItIsAPlainBarAndTouchesPassThrough) {
   slider->setRange(0, 1000);
   slider->setValue(250);
   EXPECT_FLOAT_EQ(slider->fill()->parent()->contentSize().width, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiMissingImagesTest, ControlsFromMissingFilesLogAndStayUsable) {
+  pc::test::Harness h;
+  auto* scene = pc::Scene::create();
+  auto* slider = pc::Slider::create("UI/none_track.png", "UI/none_fill.png", "");
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->thumb(), nullptr) << "an empty thumb path gives a bar without a knob";
+  slider->setRange(0, 1000);
+  slider->setValue(400);
+  auto* menu = pc::Menu::create({pc::MenuItemImage::create("UI/none_button.png", "UI/none_button.png")});
+  scene->addChild(slider);
+  scene->addChild(menu);
+  h.runScene(scene);
+  h.tap({0, 0});  // right on the zero-size controls
+  h.stepFrames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 400);
+  EXPECT_TRUE(h.logContains("none_track.png"));
+  EXPECT_TRUE(h.logContains("none_button.png"));
 }
 
 }  // namespace
