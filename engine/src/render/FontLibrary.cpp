@@ -36,9 +36,21 @@ std::string resolveFontAlias(const std::string& requested) {
   return it == aliases.end() ? requested : it->second;
 }
 
+namespace {
+// The open faces, closed (and SDL_ttf shut down) when the process ends.
+struct OpenFaces {
+  std::map<std::pair<std::string, int>, TTF_Font*> faces;
+  ~OpenFaces() {
+    for (auto& [key, font] : faces) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+}  // namespace
+
 TTF_Font* openFont(const std::string& requested, int pixelSize) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> open;
+  static OpenFaces openFaces;
   static std::set<std::string> reported;
+  auto& open = openFaces.faces;
   const auto key = std::make_pair(requested, pixelSize);
   if (auto it = open.find(key); it != open.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) {
