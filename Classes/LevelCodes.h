@@ -5,14 +5,14 @@
 //   TileCode tile = LevelManager::decodeTile(codes.tileAt(row, col));
 //   PieceCode piece = LevelManager::decodePiece(codes.pieceAt(row, col), tile.letters);
 //
-// The kind numbers are the board's: TileKind matches AnimalBoxType, PieceKind matches
+// The kind numbers are the board's (BoardTypes.h): TileKind matches AnimalBoxType, PieceKind matches
 // AnimalType and PieceState matches AnimalStateType.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "TransferData.h"
+#include "BoardTypes.h"  // TransferData
 
 enum class TileKind { None = 0, Normal = 1, Empty = 2, Sludge = 3, Wall = 4 };
 

@@ -237,9 +237,9 @@ PieceCode LevelManager::decodePiece(const std::string& code, const std::string& 
   PieceCode piece;
   if (code.empty()) return piece;
   const std::string letters = codeLetters(code);
-  const char last = letters.empty() ? '\0' : letters.back();
-  // Only a state letter after the kind character counts: "B" alone is a blue piece, "@B" a bomb.
-  const char state = letters.size() > 1 ? static_cast<char>(last & ~0x20) : '\0';  // upper case
+  // The last letter gives the state; no kind character is a state letter of its own kind, so
+  // "B" alone is a plain blue piece while "@B" is a bomb.
+  const char state = letters.empty() ? '\0' : static_cast<char>(letters.back() & ~0x20);  // upper case
   const int number = codeNumber(nonLetters(code, true));
   piece.level = number == 0 ? 1 : number;
 
