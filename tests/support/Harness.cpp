@@ -17,8 +17,11 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "headless/HeadlessWindow.h"
 #include "headless/NullRenderer.h"
+#include "headless/SoftwareRenderer.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +42,26 @@ struct Harness::Backends {
   RenderBackend* renderer() { return drawingRenderer ? drawingRenderer.get() : &nullRenderer; }
 };
 
+namespace {
+
+// Textures belong to the renderer that made them: drop them while it is still installed.
+void dropCachedTextures() {
+  SpriteFrameCache::shared().clear();
+  TextureCache::shared().clear();
+  AutoreleasePool::current().drain();
+}
+
+}  // namespace
+
 Harness::Harness() : Harness(HarnessOptions{}) {}
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   setLogEchoEnabled(options_.echoLog);
   backends_ = std::make_unique<Backends>(options_.frameSize, logLines_);
+  if (options_.screenshots) {
+    backends_->drawingRenderer = std::make_unique<SoftwareRenderer>(
+        static_cast<int>(options_.frameSize.width), static_cast<int>(options_.frameSize.height));
+  }
   dataFolder_ = makeTempFolder("test");
 
   FileUtils& files = FileUtils::shared();
@@ -60,6 +78,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 
   Director& d = Director::shared();
   d.reset();
+  dropCachedTextures();
   d.setBackends(backends_->renderer(), &backends_->window, &backends_->audio);
   d.view().setFrameSize(options_.frameSize);
   d.view().setDesignResolution(options_.designSize, options_.policy);
@@ -70,6 +89,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 Harness::~Harness() {
   Director& d = Director::shared();
   d.reset();
+  dropCachedTextures();
   d.setBackends(nullptr, nullptr, nullptr);
   TouchDispatcher::shared().cancelAll();
   HostCalls::shared().setBackend(nullptr);
@@ -91,6 +111,7 @@ void Harness::stepFrames(int frames) {
   Director& d = Director::shared();
   const bool draw = backends_->drawingRenderer != nullptr;
   for (int i = 0; i < frames; ++i) {
+    // Virtual time: the pinned wall clock and the window's clock move one interval per frame.
     pc::advanceWallClock(d.animationInterval());
     backends_->window.advanceClock(d.animationInterval());
     d.stepFrame(draw);

@@ -1,0 +1,93 @@
+// Recording and replaying input, so a desktop session can be reproduced exactly headless.
+//
+// The director advances in fixed frames and polls its window once per frame, so a run is fully
+// given by its random seed and the events each poll returned. RecordingWindow sits between the
+// director and the real window and hands every poll's events, with the frame number
+// (Director::frameCount() at the poll), to a recorder; replay() puts a window in front of the
+// director that returns the same events at the same frame numbers, and steps the same frames.
+//
+//   pc::InputFileRecorder rec("session.txt", seed);      // desktop: --record session.txt
+//   pc::RecordingWindow recording(*window, rec);
+//   director.setBackends(&renderer, &recording, &audio);
+//   ...
+//   pc::InputReplay session;                               // later, headless
+//   if (session.load("session.txt")) { srand48(session.seed()); pc::replay(director, session); }
+//
+// File format, one record per line: "petchain-input 1", "seed <n>", then
+// "<frame> <kind> [touchId x y | width height]" per event, and "end <frame>" last.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Backends.h"
+
+namespace pc {
+
+class Director;
+
+class InputRecorder {
+ public:
+  virtual ~InputRecorder() = default;
+  // Events handed to the director while its frame count was `frame` (empty lists are skipped).
+  virtual void record(uint64_t frame, const std::vector<InputEvent>& events) = 0;
+  // The session ended after `finalFrame` frames.
+  virtual void finish(uint64_t finalFrame) = 0;
+};
+
+// Writes a session to a text file, flushed after every frame with input.
+class InputFileRecorder : public InputRecorder {
+ public:
+  InputFileRecorder(const std::string& path, long seed);
+  ~InputFileRecorder() override;
+  InputFileRecorder(const InputFileRecorder&) = delete;
+  InputFileRecorder& operator=(const InputFileRecorder&) = delete;
+  bool isOpen() const { return file_ != nullptr; }
+  void record(uint64_t frame, const std::vector<InputEvent>& events) override;
+  void finish(uint64_t finalFrame) override;
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool finished_ = false;
+};
+
+// A recorded session read back.
+class InputReplay {
+ public:
+  // False (with a logged reason) when the file is missing or malformed.
+  bool load(const std::string& path);
+  long seed() const { return seed_; }
+  uint64_t finalFrame() const { return finalFrame_; }
+  // The events handed over at `frame`, in their order (empty when none).
+  const std::vector<InputEvent>& eventsAt(uint64_t frame) const;
+
+ private:
+  long seed_ = 0;
+  uint64_t finalFrame_ = 0;
+  std::map<uint64_t, std::vector<InputEvent>> frames_;
+};
+
+// A window backend that forwards to another and records what every poll returned.
+class RecordingWindow : public WindowBackend {
+ public:
+  RecordingWindow(WindowBackend& window, InputRecorder& recorder) : window_(window), recorder_(recorder) {}
+  Size frameSize() const override { return window_.frameSize(); }
+  void pollEvents(std::vector<InputEvent>& out) override;
+  double secondsNow() const override { return window_.secondsNow(); }
+
+ private:
+  WindowBackend& window_;
+  InputRecorder& recorder_;
+  std::vector<InputEvent> polled_;
+};
+
+// Replays a whole session on `director` from its current frame: the director's window is
+// replaced, for the replay, by one that returns each frame's recorded events; frames are
+// stepped (without drawing) until the recorded final frame. False when the director stopped
+// counting frames before the end (it was sent to the background and never brought back).
+bool replay(Director& director, const InputReplay& session);
+
+}  // namespace pc

@@ -1,0 +1,138 @@
+// The desktop host set-up and frame loop.
+#include "DesktopApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "GameStart.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostCall.h"
+#include "engine/platform/InputRecording.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "sdl/DesktopLoop.h"
+#include "sdl/SdlAudio.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SdlWindow.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int failNoWindow(const std::string& error) {
+  std::fprintf(stderr, "petchain: cannot open a window: %s\n", error.c_str());
+  return 2;
+}
+
+void setUpFiles(const DesktopOptions& options) {
+  pc::FileUtils& files = pc::FileUtils::shared();
+  std::vector<std::string> folders;
+  if (!options.resourcesDir.empty()) folders.push_back(options.resourcesDir);
+  folders.push_back(PETCHAIN_GENERATED_DIR);
+  folders.push_back(PETCHAIN_AUTHORED_DIR);
+  files.setSearchFolders(folders);
+  if (!options.dataDir.empty()) files.setWritableFolder(options.dataDir);
+  pc::Settings::shared().open(files.writableFolder() + "/settings.db");
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+    return r;
+  pc::log("Renderer: no accelerated renderer (%s); drawing in software", SDL_GetError());
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Draws one more frame without presenting it, reads it back and writes it as a PNG.
+bool saveScreenshot(pc::Director& director, pc::SdlRenderer& renderer, const std::string& path) {
+  renderer.setPresentsFrames(false);
+  director.stepFrame(true);
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  bool ok = renderer.readFrame(rgba, width, height);
+  if (ok) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+  }
+  SDL_RenderPresent(renderer.sdlRenderer());
+  renderer.setPresentsFrames(true);
+  if (ok) {
+    pc::log("screenshot written to %s", path.c_str());
+  } else {
+    pc::log("cannot write the screenshot %s: %s", path.c_str(), SDL_GetError());
+  }
+  return ok;
+}
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& options) {
+  const Clock::time_point started = Clock::now();
+  setUpFiles(options);
+
+  pc::SdlWindowOptions windowOptions;
+  windowOptions.size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  std::string error;
+  std::unique_ptr<pc::SdlWindow> window = pc::SdlWindow::open(windowOptions, error);
+  if (!window) return failNoWindow(error);
+  SDL_Renderer* sdlRenderer = createRenderer(window->sdlWindow());
+  if (!sdlRenderer) return failNoWindow(SDL_GetError());
+
+  int result = 0;
+  {
+    pc::SdlRenderer renderer(sdlRenderer);
+    pc::SdlAudio audio;
+    pc::HostCallTable hostCalls;  // the desktop host operations register here
+    pc::HostCalls::shared().setBackend(&hostCalls);
+
+    const long seed = static_cast<long>(std::time(nullptr));
+    srand48(seed);
+    std::unique_ptr<pc::InputFileRecorder> recorder;
+    std::unique_ptr<pc::RecordingWindow> recording;
+    pc::WindowBackend* input = window.get();
+    if (!options.recordPath.empty()) {
+      recorder = std::make_unique<pc::InputFileRecorder>(options.recordPath, seed);
+      recording = std::make_unique<pc::RecordingWindow>(*window, *recorder);
+      input = recording.get();
+    }
+
+    pc::Director& director = pc::Director::shared();
+    director.setBackends(&renderer, input, &audio);
+    const pc::Size frame = window->frameSize();
+    director.view().setFrameSize(frame);
+    renderer.setOutputSize(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    startGame(director);
+
+    pc::DesktopLoop loop(director, *window);
+    loop.onFirstFrame([started] {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+      pc::log("first frame presented after %lld ms", static_cast<long long>(ms));
+    });
+    if (options.screenshotAfter) {
+      loop.afterFrames([&] {
+        if (director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
+        if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
+        director.end();
+      });
+    }
+    loop.run();
+    if (recorder) recorder->finish(director.frameCount());
+
+    director.reset();
+    pc::TextureCache::shared().clear();
+    director.setBackends(nullptr, nullptr, nullptr);
+    pc::HostCalls::shared().setBackend(nullptr);
+    pc::Settings::shared().close();
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  return result;
+}

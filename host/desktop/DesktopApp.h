@@ -1,0 +1,18 @@
+// The desktop host: sets up files, the settings store, the window, drawing, sound and host
+// calls, starts the game and runs the frame loop.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+struct DesktopOptions {
+  std::string dataDir;        // "" = $XDG_DATA_HOME/petchain (or ~/.local/share/petchain)
+  std::string resourcesDir;   // searched before the built-in resource folders
+  int width = 0, height = 0;  // --windowed; 0 = fit the display
+  std::string recordPath;     // --record
+  std::optional<std::pair<double, std::string>> screenshotAfter;  // seconds of game time, PNG path
+};
+
+// Runs the game; returns the process exit code (2 when no window can be opened).
+int runDesktop(const DesktopOptions& options);
