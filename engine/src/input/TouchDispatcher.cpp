@@ -18,6 +18,11 @@ TouchDispatcher& TouchDispatcher::shared() {
 
 void TouchDispatcher::add(TouchHandler* handler, int priority, bool swallows) {
   assert(handler);
+  // Registering again with the same priority and swallowing keeps the handler's place and the
+  // touches it has claimed.
+  auto existing = std::find_if(handlers_.begin(), handlers_.end(),
+                               [handler](const Registration& r) { return r.handler == handler; });
+  if (existing != handlers_.end() && existing->priority == priority && existing->swallows == swallows) return;
   remove(handler);
   auto at = std::upper_bound(handlers_.begin(), handlers_.end(), priority,
                              [](int p, const Registration& r) { return p < r.priority; });

@@ -21,7 +21,10 @@ class Layer : public Node, public TouchHandler, public KeyHandler {
   static Layer* create() { return makeAutoreleased<Layer>(); }
   bool init() override;  // content size = the visible size
 
-  void setTouchEnabled(bool enabled, int priority = 0, bool swallows = false);
+  // Takes touches at `priority` (lower first), swallowing claimed ones when `swallows`.
+  void setTouchEnabled(bool enabled, int priority, bool swallows);
+  // Switches touches on or off, keeping the priority and swallowing set before.
+  void setTouchEnabled(bool enabled) { setTouchEnabled(enabled, priority_, swallows_); }
   bool isTouchEnabled() const { return touchEnabled_; }
   void setKeypadEnabled(bool enabled);
   bool isKeypadEnabled() const { return keypadEnabled_; }
