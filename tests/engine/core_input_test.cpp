@@ -97,6 +97,24 @@ TEST_F(InputTest, EqualPrioritiesInOrderOfRegistrationAndRemovalMidDispatch) {
   d.clear();
 }
 
+// Re-enabling touch on a handler mid-touch (a dialog switching its menu back on) keeps the
+// touch it claimed; re-registering at a new priority is a new registration.
+TEST_F(InputTest, ReAddingAHandlerUnchangedKeepsItsClaim) {
+  TouchDispatcher& d = TouchDispatcher::shared();
+  PhaseRecorder same(true), moved(true);
+  d.add(&same, 0, false);
+  d.add(&moved, 5, false);
+  d.dispatch(1, TouchPhase::Began, {10, 10});
+  d.add(&same, 0, false);
+  d.add(&moved, 6, false);
+  d.dispatch(1, TouchPhase::Moved, {12, 10});
+  d.dispatch(1, TouchPhase::Ended, {14, 10});
+  EXPECT_EQ(same.log, "BME");
+  EXPECT_EQ(moved.log, "B");
+  d.remove(&same);
+  d.remove(&moved);
+}
+
 TEST_F(InputTest, CancelAllEndsClaimedTouchesOnce) {
   TouchDispatcher& d = TouchDispatcher::shared();
   PhaseRecorder a(true), b(false);
