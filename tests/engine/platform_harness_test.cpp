@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ColorLayer.h"
 
 using pc::Vec2;
 using pc::test::Harness;
@@ -111,6 +112,26 @@ TEST(HarnessTest, CapturesTheLog) {
   pc::log("selectlevel   %d", 12);
   EXPECT_TRUE(h.logContains("selectlevel   12"));
   EXPECT_FALSE(h.screenshot("never.png"));  // made without screenshots
+}
+
+TEST(HarnessTest, ScreenshotsShowTheSceneWhereItIsDrawn) {
+  pc::test::HarnessOptions options;
+  options.screenshots = true;
+  options.frameSize = {360, 640};  // half the design size: everything drawn at half scale
+  Harness h(options);
+  pc::Scene* scene = pc::Scene::create();
+  scene->addChild(pc::ColorLayer::create({0, 0, 255, 255}));
+  pc::ColorLayer* corner = pc::ColorLayer::create({255, 0, 0, 255}, 100, 100);  // bottom-left 100 x 100
+  scene->addChild(corner);
+  h.runScene(scene);
+  const std::string path = std::string(PETCHAIN_BUILD_DIR) + "/screenshots/platform_harness.png";
+  ASSERT_TRUE(h.screenshot(path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  pc::Color4B c;
+  ASSERT_TRUE(h.pixelAt(20, 620, c));  // inside the red square (window pixels, y down)
+  EXPECT_EQ(c, (pc::Color4B{255, 0, 0, 255}));
+  ASSERT_TRUE(h.pixelAt(80, 560, c));  // just outside it
+  EXPECT_EQ(c, (pc::Color4B{0, 0, 255, 255}));
 }
 
 }  // namespace
