@@ -1,6 +1,20 @@
 // AnimalBox: the tile of one board cell — its background, the frame pieces of empty and wall
 // cells, board edges and inner corners, and the sludge layers with their borders.
+//
+//   AnimalBox* tile = AnimalBox::create(2, 3, AnimalBoxType::Sludge, 2, board);
+//   tile->setPosition(board->positionOfItem(2, 3));
+//   board->addChild(tile, 0);
+//   tile->changeBoxType(AnimalBoxType::Sludge);  // one layer off, with the splash
+//   tile->upSludge();                            // redraw the jelly once the piece has gone
+//
+// A tile reads its neighbours through the board (tile letters, the other tiles), so frames and
+// jelly borders drawn while the board is still being built are redrawn once it is complete.
+// Its looks are centred on its position: frame pieces in framePieces(), and the jelly as four
+// quarter nodes tagged 101 (upper-left), 102 (lower-left), 103 (upper-right), 104 (lower-right)
+// in sludgePieces().
 #pragma once
+
+#include <string>
 
 #include "BoardTypes.h"
 #include "Property.h"
@@ -13,6 +27,7 @@ class GameLayer;
 
 class AnimalBox : public pc::Node {
  public:
+  AnimalBox();  // for create(); nodes are made through create()
   static AnimalBox* create(int row, int col, AnimalBoxType type, int level, GameLayer* layer);
   bool init(int row, int col, AnimalBoxType type, int level, GameLayer* layer);
 
@@ -25,19 +40,29 @@ class AnimalBox : public pc::Node {
   void InitBox();
   // Only Sludge does anything: one layer goes, the last turns the cell Normal, a splash plays.
   void changeBoxType(AnimalBoxType type);
-  void upbox();     // redraws the frame pieces of an Empty or Wall cell
+  void upbox();     // redraws the frame pieces of an Empty or Wall cell, its corners and board edge
   void upSludge();  // clears and redraws the sludge pieces
 
   // Tile-letter tests on any cell of the visible board (through the layer's tile codes).
-  bool isNormal(int row, int col) const;   // letters exactly X, J, A or j
-  bool isBarrier(int row, int col) const;  // letters exactly E, W or w
-  bool isSludge(int row, int col) const;   // a visible Sludge cell; below the board: letters J or j
-  int GetBoxLevel(int row, int col) const; // its Level, 1 when there is no cell
+  bool isNormal(int row, int col) const;    // letters exactly X, J, A or j
+  bool isBarrier(int row, int col) const;   // letters exactly E, W or w
+  bool isSludge(int row, int col) const;    // a visible Sludge cell; below the board: letters J or j
+  int GetBoxLevel(int row, int col) const;  // its Level, 1 when there is no cell
 
- protected:
-  AnimalBox();
+  pc::Sprite* background() const { return background_; }
+  pc::Node* framePieces() const { return framePieces_; }
+  pc::Node* sludgePieces() const { return sludgeHolder_; }
 
  private:
+  const std::string& lettersAt(int row, int col) const;  // "" off the visible board
+  bool opensOnto(int row, int col) const;
+  const AnimalBox* boxAt(int row, int col) const;
+  void addFramePiece(const std::string& name, pc::Vec2 offset);
+  void addHoleFrame();
+  void addInnerCorners();
+  void addBoardEdge();
+  void createSludge();
+
   GameLayer* layer_ = nullptr;
   pc::Sprite* background_ = nullptr;
   pc::Node* framePieces_ = nullptr;

@@ -3,6 +3,16 @@
 //
 // The board (GameLayer) owns the logic; a piece knows how to draw itself in every state, how to
 // show selection, previews, powers and its removal, and keeps the flags the board's rules read.
+//
+//   AnimalObj* pet = AnimalObj::create(2, 3, G, 4, board, Normal);  // caged: state becomes Cell
+//   board->addChild(pet, 300);
+//   pet->SelectMe();                    // selected face, ring and the hop (action tag 666)
+//   pet->upNum(3);                      // the cage label shows what a chain of 3 leaves: ":1"
+//
+// The piece is drawn around its position (anchor at the origin, looks centred on it); its content
+// size is its main picture's. Creation draws from lrand48 in a fixed order (an animal's ear pause:
+// two draws; then a changing animal's next colour: one draw; a slime's tongue pause: two draws),
+// because those draws are part of the game's one random sequence.
 #pragma once
 
 #include <string>
@@ -19,6 +29,7 @@ class GameLayer;
 
 class AnimalObj : public pc::Node {
  public:
+  AnimalObj();  // for create(); nodes are made through create()
   static AnimalObj* create(int row, int col, AnimalType type, int level, GameLayer* layer,
                            AnimalStateType state);
   bool init(int row, int col, AnimalType type, int level, GameLayer* layer, AnimalStateType state);
@@ -32,12 +43,12 @@ class AnimalObj : public pc::Node {
   GAME_PROPERTY(AnimalStateType, animalStateType, AnimalStateType)
   GAME_PROPERTY(AnimalFunction, animalFunction, AnimalFunction)
   GAME_PROPERTY(AnimalShock, animalShock, AnimalShock)
-  GAME_PROPERTY(int, nextType, nextType)           // the colour a changing piece turns into, 1..5
+  GAME_PROPERTY(int, nextType, nextType)  // the colour a changing piece turns into, 1..5
   GAME_PROPERTY(bool, isLock, IsLock)
-  GAME_PROPERTY(bool, ignoreCheck, IgnoreCheck)    // already handled during the current removal
-  GAME_PROPERTY(int, removeNum, RemoveNum)         // 1-based place in the committed chain, 0 otherwise
-  GAME_PROPERTY(bool, isExplode, IsExplode)        // removal started
-  GAME_PROPERTY(bool, isEnabled, IsEnabled)        // may be touched
+  GAME_PROPERTY(bool, ignoreCheck, IgnoreCheck)  // already handled during the current removal
+  GAME_PROPERTY(int, removeNum, RemoveNum)       // 1-based place in the committed chain, 0 otherwise
+  GAME_PROPERTY(bool, isExplode, IsExplode)      // removal started
+  GAME_PROPERTY(bool, isEnabled, IsEnabled)      // may be touched
   GAME_PROPERTY(bool, isTutorial, IsTutorial)
   GAME_PROPERTY(bool, isAddShockIng, IsAddShockIng)  // a flying spirit is on its way to it
 
@@ -68,15 +79,32 @@ class AnimalObj : public pc::Node {
   void upNum(int chainLength);
   // One bomb countdown step.
   void bombNext();
-  // Turns the piece into another kind (a block losing strength, a colour change, slime growth).
-  void changeObjType(AnimalType type, int level);
+  // A hit on a Stone or Scarecrow: one strength step off, the picture of the new strength and
+  // the hit animation. Any other kind: nothing.
+  void changeObjType(AnimalType kind);
 
   GameLayer* gameLayer() const { return layer_; }
 
- protected:
-  AnimalObj();
+  // The looks, for the board's effects and for tests (null where the kind has none).
+  pc::Sprite* mainSprite() const { return mainSprite_; }
+  pc::Sprite* cageSprite() const { return cage_; }
+  pc::LabelAtlas* levelLabel() const { return levelLabel_; }
+  pc::Sprite* nextBadge() const { return nextBadge_; }
+  pc::Node* powerEffect() const { return powerEffect_; }
+  pc::Node* temporaryEffect() const { return temporaryEffect_; }
+  pc::Sprite* shockMark() const { return shockMark_; }
 
  private:
+  void initAnimalLooks();
+  void initBombLooks();
+  void initCage();
+  void initSlimeLooks();
+  void addShadowAndShockMark();
+  void fillEffect(pc::Node* holder, AnimalFunction function);
+  void selectionHop();
+  void addDebrisBursts();
+  bool isAnimal() const { return isAnimalColour(animalType); }
+
   GameLayer* layer_ = nullptr;
   // Child nodes; the container holds every look so removal can shrink them together.
   pc::Node* container_ = nullptr;

@@ -1,4 +1,8 @@
 // Portal: the entry or exit picture of a portal pair on one cell. An entry knows its exit cell.
+//
+//   Portal* entry = Portal::create(2, 3, PortalEntry);  // "UI/GameUI/game_transfer.png"
+//   entry->setMoveRow(11); entry->setMoveCol(3);          // exit cell, whole-file row
+//   board->addChild(entry, 600);
 #pragma once
 
 #include "BoardTypes.h"
@@ -11,6 +15,7 @@ class Sprite;
 
 class Portal : public pc::Node {
  public:
+  Portal();  // for create(); nodes are made through create()
   static Portal* create(int row, int col, PortalType type);
   bool init(int row, int col, PortalType type);
 
@@ -21,10 +26,7 @@ class Portal : public pc::Node {
   GAME_PROPERTY(PortalType, portalType, PortalType)
 
  public:
-  void changePortalType(PortalType type);  // adds the sprite of the new type
-
- protected:
-  Portal();
+  void changePortalType(PortalType type);  // shows the sprite of the new type in place of the old
 
  private:
   pc::Sprite* sprite_ = nullptr;

@@ -1,5 +1,9 @@
 // Shock: the effect marker of one cell. Its sprite shows under the cell exactly while a power
 // of the chain being drawn will hit it.
+//
+//   Shock* marker = Shock::create(2, 3, NoAffect);  // hidden
+//   board->addChild(marker, 100);
+//   marker->changeAffect(AffectHit);                // "UI/GameUI/game_bomb_down.png" shows
 #pragma once
 
 #include "BoardTypes.h"
@@ -12,6 +16,7 @@ class Sprite;
 
 class Shock : public pc::Node {
  public:
+  Shock();  // for create(); nodes are made through create()
   static Shock* create(int row, int col, AnimalAffect affect);
   bool init(int row, int col, AnimalAffect affect);
 
@@ -22,9 +27,6 @@ class Shock : public pc::Node {
  public:
   void InitShock();
   void changeAffect(AnimalAffect affect);  // sets the affect and shows the sprite unless NoAffect
-
- protected:
-  Shock();
 
  private:
   pc::Sprite* sprite_ = nullptr;

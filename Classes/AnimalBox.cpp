@@ -1,0 +1,292 @@
+#include "AnimalBox.h"
+
+#include <algorithm>
+#include <string>
+
+#include "GameLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// Layers inside a tile: the checker background, the jelly, then the frame pieces.
+enum TileZ { kZBackground, kZSludge, kZFrame, kZSplash };
+
+// Cells are 100 points; a quarter's centre lies 25 from the cell's, the 12-point frame band
+// outside the cell 56 from it, and a cap at a cell corner 44 along the side.
+constexpr float kQuarter = 25;
+constexpr float kOutside = 56;
+constexpr float kAlongSide = 44;
+constexpr int kSludgePictureLayers = 5;  // jelly pictures exist for 1..5 layers
+
+void ensureSheet(const std::string& sheet) {
+  auto& cache = pc::SpriteFrameCache::shared();
+  if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
+}
+
+bool isCellLetters(const std::string& t) {
+  return t == "X" || t == "x" || t == "A" || t == "a" || t == "J" || t == "j" || t == "E" || t == "e" ||
+         t == "W" || t == "w";
+}
+
+std::string sludgeFrame(int layers, int piece) {
+  return "sludge_" + num(std::clamp(layers, 1, kSludgePictureLayers)) + "_" + num(piece) + ".png";
+}
+
+// One corner quarter of a cell: the neighbours that share it and its jelly pictures.
+struct Quadrant {
+  int tag;
+  int dRow, dCol;  // towards the vertical and horizontal neighbours of this corner
+  int edgePiece;   // "sludge_%d_<edgePiece>.png" rounds this corner
+  float rotation;  // turns the upper-left inner corner picture onto this corner
+};
+constexpr Quadrant kQuadrants[4] = {
+    {101, -1, -1, 1, 0},    // upper-left
+    {102, +1, -1, 3, 270},  // lower-left
+    {103, -1, +1, 2, 90},   // upper-right
+    {104, +1, +1, 4, 180},  // lower-right
+};
+
+}  // namespace
+
+AnimalBox::AnimalBox() : row(0), col(0), level(0), animalBoxType(AnimalBoxType::Normal) {}
+
+AnimalBox* AnimalBox::create(int row, int col, AnimalBoxType type, int level, GameLayer* layer) {
+  return pc::makeAutoreleased<AnimalBox>(row, col, type, level, layer);
+}
+
+bool AnimalBox::init(int r, int c, AnimalBoxType type, int lv, GameLayer* layer) {
+  row = r;
+  col = c;
+  animalBoxType = type;
+  level = lv;
+  layer_ = layer;
+  InitBox();
+  return true;
+}
+
+void AnimalBox::InitBox() {
+  ensureSheet("UI/MapTiled/MapTiled.plist");
+  ensureSheet("UI/sludge/sludge.plist");
+  background_ = pc::Sprite::createWithFrameName((row + col) % 2 == 0 ? "game_map_1.png" : "game_map_2.png");
+  addChild(background_, kZBackground);
+  setContentSize(background_->contentSize());
+  sludgeHolder_ = pc::Node::create();
+  addChild(sludgeHolder_, kZSludge);
+  framePieces_ = pc::Node::create();
+  addChild(framePieces_, kZFrame);
+  upbox();
+  upSludge();
+}
+
+// --- tile-letter tests ---
+
+const std::string& AnimalBox::lettersAt(int r, int c) const {
+  static const std::string kNone;
+  if (!layer_ || !layer_->onBoard(r, c)) return kNone;
+  return layer_->GetType(r, c);
+}
+
+bool AnimalBox::isNormal(int r, int c) const {
+  const std::string& t = lettersAt(r, c);
+  return t == "X" || t == "J" || t == "A" || t == "j";
+}
+
+bool AnimalBox::isBarrier(int r, int c) const {
+  const std::string& t = lettersAt(r, c);
+  return t == "E" || t == "W" || t == "w";
+}
+
+// A frame runs along a side of an Empty or Wall cell where a cell that is not a barrier lies.
+bool AnimalBox::opensOnto(int r, int c) const { return isCellLetters(lettersAt(r, c)) && !isBarrier(r, c); }
+
+const AnimalBox* AnimalBox::boxAt(int r, int c) const {
+  if (!layer_ || !layer_->onBoard(r, c)) return nullptr;
+  const size_t index = static_cast<size_t>(r * layer_->boardWidth + c);
+  return index < layer_->boxes.size() ? layer_->boxes[index] : nullptr;
+}
+
+bool AnimalBox::isSludge(int r, int c) const {
+  if (!layer_ || r < 0 || c < 0 || c >= layer_->boardWidth) return false;
+  if (r < layer_->boardHeight) {
+    const AnimalBox* box = boxAt(r, c);
+    return box && box->getAnimalBoxType() == AnimalBoxType::Sludge;
+  }
+  // Rows still below the visible board: their tiles do not exist yet, so read the file.
+  if (r + layer_->rowOffset >= layer_->tileRowCount) return false;
+  const std::string& t = layer_->GetType(r, c);
+  return t == "J" || t == "j";
+}
+
+int AnimalBox::GetBoxLevel(int r, int c) const {
+  const AnimalBox* box = boxAt(r, c);
+  return box ? box->getLevel() : 1;
+}
+
+// --- frames ---
+
+void AnimalBox::addFramePiece(const std::string& name, pc::Vec2 offset) {
+  auto* piece = pc::Sprite::create("UI/Piece/" + name + ".png");
+  piece->setPosition(offset);
+  framePieces_->addChild(piece);
+}
+
+void AnimalBox::upbox() {
+  framePieces_->removeAllChildren();
+  if (!layer_) return;
+  if (animalBoxType == AnimalBoxType::Empty || animalBoxType == AnimalBoxType::Wall) addHoleFrame();
+  if (isBarrier(row, col)) addInnerCorners();
+  addBoardEdge();
+}
+
+// The four quarters of an Empty or Wall cell: a band along every side that meets a cell, turning
+// round the corner where two such sides meet.
+void AnimalBox::addHoleFrame() {
+  const bool left = opensOnto(row, col - 1);
+  const bool right = opensOnto(row, col + 1);
+  std::string upperLeft = "Piece_C", upperRight = "Piece_C", lowerLeft = "Piece_C", lowerRight = "Piece_C";
+  if (row > 0 && opensOnto(row - 1, col)) {
+    upperLeft = left ? "Piece_1" : "Piece_C_1";
+    upperRight = right ? "Piece_2" : "Piece_C_1";
+  } else {
+    if (left) upperLeft = "Piece_C_3";
+    if (right) upperRight = "Piece_C_4";
+  }
+  if (row < layer_->boardHeight - 1 && opensOnto(row + 1, col)) {
+    lowerLeft = left ? "Piece_3" : "Piece_C_2";
+    lowerRight = right ? "Piece_4" : "Piece_C_2";
+  } else {
+    if (left) lowerLeft = "Piece_C_3";
+    if (right) lowerRight = "Piece_C_4";
+  }
+  addFramePiece(upperLeft, {-kQuarter, kQuarter});
+  addFramePiece(upperRight, {kQuarter, kQuarter});
+  addFramePiece(lowerLeft, {-kQuarter, -kQuarter});
+  addFramePiece(lowerRight, {kQuarter, -kQuarter});
+}
+
+// Where a plain cell pokes diagonally into a corner of barriers, a small square closes the band.
+void AnimalBox::addInnerCorners() {
+  struct Corner {
+    int dRow, dCol;
+    const char* name;
+  };
+  static constexpr Corner kCorners[4] = {{-1, -1, "Piece_Corner_4"},
+                                         {-1, +1, "Piece_Corner_3"},
+                                         {+1, -1, "Piece_Corner_2"},
+                                         {+1, +1, "Piece_Corner_1"}};
+  for (const Corner& k : kCorners) {
+    if (isNormal(row + k.dRow, col + k.dCol) && isBarrier(row + k.dRow, col) && isBarrier(row, col + k.dCol))
+      addFramePiece(k.name, {k.dCol * kQuarter, -k.dRow * kQuarter});
+  }
+}
+
+// The band round the outside of the board: strips beside plain edge cells, caps that round the
+// band's ends where the edge passes from a plain cell to another kind, and the outer corners.
+void AnimalBox::addBoardEdge() {
+  const int lastCol = layer_->boardWidth - 1;
+  const int lastRow = layer_->boardHeight - 1;
+  const bool plain = isNormal(row, col);
+  if (col == 0) {
+    if (plain) {
+      addFramePiece("Piece_C_3_4", {-kOutside, kQuarter});
+      addFramePiece("Piece_C_3_4", {-kOutside, -kQuarter});
+    } else {
+      if (isNormal(row - 1, col)) addFramePiece("Piece_C_4_3", {-kOutside, kAlongSide});
+      if (isNormal(row + 1, col)) addFramePiece("Piece_C_4_1", {-kOutside, -kAlongSide});
+    }
+  }
+  if (col == lastCol) {
+    if (plain) {
+      addFramePiece("Piece_C_3_3", {kOutside, kQuarter});
+      addFramePiece("Piece_C_3_3", {kOutside, -kQuarter});
+    } else {
+      if (isNormal(row - 1, col)) addFramePiece("Piece_C_4_4", {kOutside, kAlongSide});
+      if (isNormal(row + 1, col)) addFramePiece("Piece_C_4_2", {kOutside, -kAlongSide});
+    }
+  }
+  if (row == 0) {
+    if (plain) {
+      addFramePiece("Piece_C_3_2", {-kQuarter, kOutside});
+      addFramePiece("Piece_C_3_2", {kQuarter, kOutside});
+    } else {
+      if (isNormal(row, col - 1)) addFramePiece("Piece_C_4_2", {-kAlongSide, kOutside});
+      if (isNormal(row, col + 1)) addFramePiece("Piece_C_4_1", {kAlongSide, kOutside});
+    }
+  }
+  if (row == lastRow) {
+    if (plain) {
+      addFramePiece("Piece_C_3_1", {-kQuarter, -kOutside});
+      addFramePiece("Piece_C_3_1", {kQuarter, -kOutside});
+    } else {
+      if (isNormal(row, col - 1)) addFramePiece("Piece_C_4_4", {-kAlongSide, -kOutside});
+      if (isNormal(row, col + 1)) addFramePiece("Piece_C_4_3", {kAlongSide, -kOutside});
+    }
+  }
+  if (!plain) return;
+  if (row == 0 && col == 0) addFramePiece("Piece_C_4_1", {-kOutside, kOutside});
+  if (row == 0 && col == lastCol) addFramePiece("Piece_C_4_2", {kOutside, kOutside});
+  if (row == lastRow && col == 0) addFramePiece("Piece_C_4_3", {-kOutside, -kOutside});
+  if (row == lastRow && col == lastCol) addFramePiece("Piece_C_4_4", {kOutside, -kOutside});
+}
+
+// --- sludge ---
+
+void AnimalBox::upSludge() {
+  sludgeHolder_->removeAllChildren();
+  if (animalBoxType == AnimalBoxType::Sludge) createSludge();
+}
+
+// Each quarter of a jelly cell: its rounded edge where no neighbour on that corner has jelly;
+// where only thinner jelly lies next to it, the neighbours' fill with this cell's edge on top;
+// otherwise its own fill, with an inside corner of the thinner of two thicker side neighbours.
+// So thicker jelly always overlaps thinner.
+void AnimalBox::createSludge() {
+  for (const Quadrant& q : kQuadrants) {
+    auto* quadrant = pc::Node::create();
+    quadrant->setPosition(q.dCol * kQuarter, -q.dRow * kQuarter);
+    sludgeHolder_->addChild(quadrant, 0, q.tag);
+    auto add = [quadrant](const std::string& frame, float rotation) {
+      auto* sprite = pc::Sprite::createWithFrameName(frame);
+      sprite->setRotation(rotation);
+      quadrant->addChild(sprite);
+    };
+
+    const int vRow = row + q.dRow, hCol = col + q.dCol;
+    const bool vertical = isSludge(vRow, col), horizontal = isSludge(row, hCol),
+               diagonal = isSludge(vRow, hCol);
+    const int vLevel = GetBoxLevel(vRow, col), hLevel = GetBoxLevel(row, hCol),
+              dLevel = GetBoxLevel(vRow, hCol);
+    if (!vertical && !horizontal && !diagonal) {
+      add(sludgeFrame(level, q.edgePiece), 0);
+      continue;
+    }
+    int thickest = 0;
+    if (vertical) thickest = std::max(thickest, vLevel);
+    if (horizontal) thickest = std::max(thickest, hLevel);
+    if (diagonal) thickest = std::max(thickest, dLevel);
+    if (thickest < level) {
+      add(sludgeFrame(thickest, 5), 0);
+      add(sludgeFrame(level, q.edgePiece), 0);
+      continue;
+    }
+    add(sludgeFrame(level, 5), 0);
+    if (vertical && horizontal && vLevel > level && hLevel > level)
+      add(sludgeFrame(std::min(vLevel, hLevel), 6), q.rotation);
+  }
+}
+
+void AnimalBox::changeBoxType(AnimalBoxType type) {
+  if (type != AnimalBoxType::Sludge || animalBoxType != AnimalBoxType::Sludge) return;
+  if (level <= 1) animalBoxType = AnimalBoxType::Normal;
+  --level;
+  auto* splash = pc::Sprite::create("UI/AnimalObj/Animal6/sludge1.png");
+  auto* frames = pc::Animation::create(1.0f / 12);
+  for (int i = 1; i <= 6; ++i) frames->addFrameWithFile("UI/AnimalObj/Animal6/sludge" + num(i) + ".png");
+  splash->runAction(pc::act::sequence({pc::act::animate(frames), pc::act::removeSelf()}));
+  addChild(splash, kZSplash);
+}
