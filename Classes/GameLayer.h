@@ -8,6 +8,7 @@
 // 101 (being removed); the board is idle when no piece is busy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,10 @@ class GameLayer : public pc::Layer {
   void initMatrix();
   AnimalBox* createTiles(int row, int col);
   AnimalObj* createPieces(int row, int col);
-  std::string GetType(int row, int col) const;  // the tile code's letters at a visible cell
-  int GetNum(int row, int col) const;           // the tile code's number, 0 if none
+  // The tile code's letters and number at (row, col) of the view; rows below the visible board
+  // read the file rows that scrolling will bring in. "" and 0 outside the file grid.
+  const std::string& GetType(int row, int col) const;
+  int GetNum(int row, int col) const;
   pc::Vec2 positionOfItem(int row, int col) const;
   void RemoveVector();
 
@@ -89,7 +92,7 @@ class GameLayer : public pc::Layer {
   void checkDiamond();
 
   // --- removal helpers ---
-  bool CheckGameOver();
+  bool CheckGameOver();  // the scene decides: play on, lose, or the end-of-level bonus
   void removeThis(pc::Node* node);
   void RemoveBox(pc::Node* node);
   void RemoveAnimal(pc::Node* node);
@@ -117,7 +120,8 @@ class GameLayer : public pc::Layer {
   void RemoveExistingSkill();
   void GameOverAddSkill(pc::Vec2 point, int count);
   void Preview();
-  void checkMapMove();  // the digging scroll check of the periodic update
+  void checkMapMove();                    // the digging scroll check of the periodic update
+  void releaseSpirit(pc::Vec2 position);  // one spirit rising from a short chain's end
 
   // --- state (other classes read these by name) ---
   int boardWidth = 0, boardHeight = 0;
@@ -156,14 +160,59 @@ class GameLayer : public pc::Layer {
   int fillToggle = 0;
 
   // Cell helpers used across the board's rules.
-  bool onBoard(int row, int col) const { return row >= 0 && row < boardHeight && col >= 0 && col < boardWidth; }
-  AnimalObj* animalAt(int row, int col) const { return onBoard(row, col) ? animals[row * boardWidth + col] : nullptr; }
-  AnimalBox* boxAt(int row, int col) const { return onBoard(row, col) ? boxes[row * boardWidth + col] : nullptr; }
-  Portal* portalAt(int row, int col) const { return onBoard(row, col) ? portals[row * boardWidth + col] : nullptr; }
-  Shock* shockAt(int row, int col) const { return onBoard(row, col) ? shocks[row * boardWidth + col] : nullptr; }
+  bool onBoard(int row, int col) const {
+    return row >= 0 && row < boardHeight && col >= 0 && col < boardWidth;
+  }
+  AnimalObj* animalAt(int row, int col) const {
+    return onBoard(row, col) ? animals[row * boardWidth + col] : nullptr;
+  }
+  AnimalBox* boxAt(int row, int col) const {
+    return onBoard(row, col) ? boxes[row * boardWidth + col] : nullptr;
+  }
+  Portal* portalAt(int row, int col) const {
+    return onBoard(row, col) ? portals[row * boardWidth + col] : nullptr;
+  }
+  Shock* shockAt(int row, int col) const {
+    return onBoard(row, col) ? shocks[row * boardWidth + col] : nullptr;
+  }
   // True while some piece runs an action with this tag.
   bool anyPieceRunning(int tag) const;
+  // The level being played (the progress store's selected level when the board was built).
+  int levelNumber() const { return level_; }
 
  protected:
   GameLayer() = default;
+
+ private:
+  // Tile-letter facts of every file cell, decoded once so the refill scans stay cheap.
+  enum TileFlag : uint8_t {
+    kLettersUpperW = 1,  // exactly "W"
+    kLettersWall = 2,    // exactly "W" or "w": falls pass over it
+    kStopsFalls = 4,     // exactly "E" or "w": nothing falls through it
+  };
+  uint8_t tileFlags(int row, int col) const;
+  const std::string& tileCodeAt(int row, int col) const;  // "" outside the file grid
+  int fileIndex(int row, int col) const { return (row + rowOffset) * boardWidth + col; }
+  bool isWallLetters(int row, int col) const { return tileFlags(row, col) & kLettersWall; }
+  bool holdsPortal(int row, int col, PortalType type) const;
+  // True when a straight-fall scan of the column could move something.
+  bool columnMayFall(int col) const;
+  void slideDiagonally(int row, int col, int from, bool stretch);
+  void startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY);
+  void landingAfter(AnimalObj* piece, float seconds);
+  void startChainAt(pc::Vec2 point);
+  void markEnd(AnimalObj* end, AnimalAffect affect, AnimalFunction preview);
+  void cancelChain();
+  void unselectAllAndClearLines();
+  void removeLineFrom(const AnimalObj* piece);
+  void refreshCageLabels();
+  void clearIgnoreCheck();
+  void drawBeams(int row, int col, AnimalAffect affect);
+  void placePortals();
+  void placeClouds();
+  pc::Vec2 touchPoint(pc::Touch* touch) const;
+
+  std::vector<std::string> tileLetters_;  // per file cell
+  std::vector<uint8_t> tileFlags_;        // per file cell
+  int level_ = 0;
 };
