@@ -8,7 +8,8 @@ namespace artgen {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-}
+constexpr const char* kFace = "Comfortaa";
+}  // namespace
 
 Rgb Rgb::lighter(double amount) const { return mix(*this, palette::white, amount); }
 Rgb Rgb::darker(double amount) const { return mix(*this, Rgb{0, 0, 0}, amount); }
@@ -263,6 +264,36 @@ void twinkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour, doubl
   starPath(cr, cx, cy, radius, radius * 0.28, 4);
   fillFlat(cr, colour, alpha);
   cairo_new_path(cr);
+}
+
+void useTextFace(cairo_t* cr, double size) {
+  cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+}
+
+void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top,
+                  Rgb bottom, double rim, double thicken) {
+  useTextFace(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  if (e.width > maxWidth) {
+    useTextFace(cr, size * maxWidth / e.width);
+    cairo_text_extents(cr, text, &e);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - e.x_bearing - e.width / 2, cy - e.y_bearing - e.height / 2);
+  cairo_text_path(cr, text);
+  setColour(cr, palette::ink);
+  cairo_set_line_width(cr, rim);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  fillVertical(cr, cy - e.height / 2, cy + e.height / 2, top, bottom);
+  if (thicken > 0) {
+    cairo_set_line_width(cr, thicken);  // the source is still the face's shading
+    cairo_stroke(cr);
+  } else {
+    cairo_new_path(cr);
+  }
 }
 
 }  // namespace artgen

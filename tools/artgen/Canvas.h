@@ -1,6 +1,6 @@
 // Drawing helpers shared by every artgen module: the palette and the few shapes the game's
 // look is made of (rounded shapes with a dark outline, soft gradients, glossy highlights,
-// big friendly eyes, soft shadows, sparkles).
+// big friendly eyes, soft shadows, sparkles, outlined text).
 //
 // All helpers draw on a plain Cairo context in pixel units. Path helpers only build a path;
 // `fillAndOutline` and friends consume it. Example, a glossy outlined ball:
@@ -110,5 +110,14 @@ void paintPixels(cairo_t* cr, int width, int height, const std::function<Rgba(do
 
 // A four-point twinkle.
 void twinkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha = 1.0);
+
+// Selects the game's bold rounded face at `size` pixels for the text calls that follow.
+void useTextFace(cairo_t* cr, double size);
+
+// Text centred on (cx, cy), shrunk to fit `maxWidth`: an ink rim `rim` wide around a face
+// shaded from `top` to `bottom`. A `thicken` above 0 also strokes the face that wide in its own
+// shading, making it bolder than the font. Leaves no path behind.
+void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top,
+                  Rgb bottom, double rim, double thicken = 0);
 
 }  // namespace artgen

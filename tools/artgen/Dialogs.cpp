@@ -13,7 +13,6 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr const char* kFace = "Comfortaa";
 constexpr Rgb kRibbon = hex(0xe8503f);
 constexpr Rgb kLeaf = hex(0x67c23a);
 constexpr Rgb kBerry = hex(0xef6b4c);
@@ -21,31 +20,10 @@ constexpr Rgb kBlue = hex(0x4aa6f0);
 
 // ---- text -------------------------------------------------------------------------------
 
-void useFace(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-}
-
-// Outlined text centred on (cx, cy), shrunk to fit `maxWidth`.
-void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top,
-                  Rgb bottom, double line = 7) {
-  useFace(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  if (e.width > maxWidth) {
-    useFace(cr, size * maxWidth / e.width);
-    cairo_text_extents(cr, text, &e);
-  }
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - e.x_bearing - e.width / 2, cy - e.y_bearing - e.height / 2);
-  cairo_text_path(cr, text);
-  setColour(cr, palette::ink);
-  cairo_set_line_width(cr, line);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
-  fillVertical(cr, cy - e.height / 2, cy + e.height / 2, top, bottom);
-  cairo_set_line_width(cr, line * 0.25);  // a touch bolder than the face itself
-  cairo_stroke(cr);
+// Dialog text: a heavier rim than the play screen's and a face thickened by a quarter of it.
+void dialogText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top,
+                Rgb bottom, double rim = 7) {
+  outlinedText(cr, text, cx, cy, size, maxWidth, top, bottom, rim, rim * 0.25);
 }
 
 // ---- panels and backdrop ----------------------------------------------------------------
@@ -253,8 +231,7 @@ void drawTitle(cairo_t* cr, int w, int h, const char* text, Rgb ribbon) {
   roundedRectPath(cr, 30, cy - h * 0.36, w - 60, h * 0.6, 22);
   fillVertical(cr, cy - h * 0.36, cy + h * 0.24, ribbon.lighter(0.25), ribbon);
   outline(cr, 4);
-  outlinedText(cr, text, w / 2.0, cy - h * 0.06, h * 0.42, w - 110, palette::white,
-               palette::gold.lighter(0.5));
+  dialogText(cr, text, w / 2.0, cy - h * 0.06, h * 0.42, w - 110, palette::white, palette::gold.lighter(0.5));
 }
 
 // The three stars of the win dialog; the outer ones lean outwards.
@@ -397,24 +374,24 @@ void coin(cairo_t* cr, double cx, double cy, double r) {
 void drawBuyMovesButton(cairo_t* cr, int w, int h) {
   pillButton(cr, w, h, kLeaf);
   const double cy = h / 2.0 - 6;
-  outlinedText(cr, "+3 Moves", w * 0.38, cy, h * 0.34, w * 0.5, palette::white, palette::cream);
+  dialogText(cr, "+3 Moves", w * 0.38, cy, h * 0.34, w * 0.5, palette::white, palette::cream);
   roundedRectPath(cr, w * 0.68, cy - h * 0.22, w * 0.27, h * 0.44, h * 0.22);
   fillFlat(cr, kLeaf.darker(0.3), 0.8);
   cairo_new_path(cr);
   coin(cr, w * 0.73, cy, h * 0.17);
-  outlinedText(cr, "70", w * 0.86, cy, h * 0.3, w * 0.14, palette::gold.lighter(0.5), palette::gold);
+  dialogText(cr, "70", w * 0.86, cy, h * 0.3, w * 0.14, palette::gold.lighter(0.5), palette::gold);
 }
 
 void drawGiveUpButton(cairo_t* cr, int w, int h) {
   pillButton(cr, w, h, kBerry);
-  outlinedText(cr, "Give Up", w / 2.0, h / 2.0 - 6, h * 0.36, w * 0.7, palette::white, palette::cream);
+  dialogText(cr, "Give Up", w / 2.0, h / 2.0 - 6, h * 0.36, w * 0.7, palette::white, palette::cream);
 }
 
 void drawContinueText(cairo_t* cr, int w, int h) {
-  outlinedText(cr, "Out of moves!", w / 2.0, h * 0.32, h * 0.36, w - 20, palette::white,
-               palette::gold.lighter(0.4), 9);
-  outlinedText(cr, "Keep playing?", w / 2.0, h * 0.75, h * 0.24, w * 0.7, palette::cream,
-               palette::gold.lighter(0.2), 7);
+  dialogText(cr, "Out of moves!", w / 2.0, h * 0.32, h * 0.36, w - 20, palette::white,
+             palette::gold.lighter(0.4), 9);
+  dialogText(cr, "Keep playing?", w / 2.0, h * 0.75, h * 0.24, w * 0.7, palette::cream,
+             palette::gold.lighter(0.2), 7);
 }
 
 // ---- volume -----------------------------------------------------------------------------

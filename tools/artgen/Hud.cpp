@@ -15,35 +15,6 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr const char* kFace = "Comfortaa";
-
-// ---- text -------------------------------------------------------------------------------
-
-void useFace(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-}
-
-// Outlined text centred on (cx, cy), shrunk to fit `maxWidth`.
-void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top,
-                  Rgb bottom, double line = 6) {
-  useFace(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  if (e.width > maxWidth) {
-    useFace(cr, size * maxWidth / e.width);
-    cairo_text_extents(cr, text, &e);
-  }
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - e.x_bearing - e.width / 2, cy - e.y_bearing - e.height / 2);
-  cairo_text_path(cr, text);
-  setColour(cr, palette::ink);
-  cairo_set_line_width(cr, line);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
-  fillVertical(cr, cy - e.height / 2, cy + e.height / 2, top, bottom);
-  cairo_new_path(cr);
-}
 
 // ---- digit atlases ----------------------------------------------------------------------
 
@@ -61,7 +32,7 @@ void drawDigitGlyph(cairo_t* cr, char glyph, int w, int h, const DigitStyle& sty
   const double thicken = h * 0.07, rim = std::fmax(1.5, h * 0.055);
   const double margin = thicken / 2 + rim + 0.5;
   // Size the face so the widest and the tallest digit fit the cell with room for the rim.
-  useFace(cr, 100);
+  useTextFace(cr, 100);
   double widest = 0, tallest = 0;
   for (char c = '0'; c <= '9'; ++c) {
     char s[2] = {c, 0};
@@ -74,7 +45,7 @@ void drawDigitGlyph(cairo_t* cr, char glyph, int w, int h, const DigitStyle& sty
   const double cx = w / 2.0, cy = h / 2.0, textH = tallest * size / 100;
   cairo_new_path(cr);
   if (glyph >= '0' && glyph <= '9') {
-    useFace(cr, size);
+    useTextFace(cr, size);
     char s[2] = {glyph, 0};
     cairo_text_extents_t e;
     cairo_text_extents(cr, s, &e);
@@ -334,7 +305,7 @@ void boostBadge(cairo_t* cr, int w, int h, Rgb colour) {
 
 void drawBoostMoves(cairo_t* cr, int w, int h) {
   boostBadge(cr, w, h, hex(0x67c23a));
-  outlinedText(cr, "+3", w / 2.0, h * 0.47, h * 0.42, w * 0.62, palette::white, palette::cream);
+  outlinedText(cr, "+3", w / 2.0, h * 0.47, h * 0.42, w * 0.62, palette::white, palette::cream, 6);
   for (int k = -1; k <= 1; k += 2) {  // two paw prints for "steps"
     double x = w / 2.0 + k * w * 0.16, y = h * 0.76;
     ellipsePath(cr, x, y, w * 0.045, w * 0.04);
