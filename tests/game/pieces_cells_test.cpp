@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "UserData.h"
 #include "engine/core/Scene.h"
+#include "engine/render/LabelAtlas.h"
 #include "pieces_support.h"
 
 namespace {
@@ -102,7 +103,9 @@ TEST_F(CellLooks, FramePiecesOfHolesCornersAndEdges) {
     const std::vector<std::string> drawn = framePieces(layer->boxAt(c.row, c.col));
     for (const std::string& p : c.pieces) EXPECT_TRUE(has(drawn, p)) << p;
     for (const std::string& p : c.absent) EXPECT_FALSE(has(drawn, p)) << p;
-    if (c.pieces.empty() && c.absent.empty()) EXPECT_TRUE(drawn.empty());
+    if (c.pieces.empty() && c.absent.empty()) {
+      EXPECT_TRUE(drawn.empty());
+    }
   }
 }
 
