@@ -1,0 +1,163 @@
+// The JNI path with a real JVM: the Java host classes load the game's library (JNI_OnLoad), the
+// game's host calls arrive in Java, and Java's answers — a purchase from a store thread, a
+// sign-in, closing the game, the renderer's start-up — come back through the native entries.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "BuyGoldData.h"
+#include "OpJni.h"
+#include "TempFolder.h"
+#include "UserData.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+// A process holds one JVM; ctest runs each test in a process of its own.
+JNIEnv* javaEnv() {
+  static JNIEnv* env = [] {
+    std::string classPath = "-Djava.class.path=" PETCHAIN_JAVA_CLASSES;
+    std::string library = "-Dpetchain.library=" PETCHAIN_JNI_LIBRARY;
+    JavaVMOption options[] = {{classPath.data(), nullptr}, {library.data(), nullptr}};
+    JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+    JavaVM* vm = nullptr;
+    JNIEnv* made = nullptr;
+    return JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&made), &args) == JNI_OK ? made : nullptr;
+  }();
+  return env;
+}
+
+class Jvm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env_ = javaEnv();
+    ASSERT_NE(env_, nullptr) << "no JVM";
+    pc::FileUtils::shared().setSearchFolders({PETCHAIN_AUTHORED_DIR});
+    pc::FileUtils::shared().setWritableFolder(data_.path());
+    pc::Settings::shared().open(data_.file("settings.db"));
+    pc::Director::shared().reset();
+    OpJni::_isConnSucc = false;
+    // Loading the host class loads the library, whose JNI_OnLoad points host calls at this VM.
+    host_ = env_->FindClass("com/quarn/op/OpMain");
+    ASSERT_FALSE(failedInJava());
+    ASSERT_NE(host_, nullptr);
+    takeCalls();
+  }
+  void TearDown() override {
+    AppDelegate::releaseApplication();
+    pc::Director::shared().reset();
+    pc::Settings::shared().close();
+    pc::FileUtils::shared().setWritableFolder("");
+  }
+
+  bool failedInJava() {
+    if (!env_->ExceptionCheck()) return false;
+    env_->ExceptionDescribe();
+    env_->ExceptionClear();
+    return true;
+  }
+
+  // The calls the Java host received since the last time.
+  std::vector<std::string> takeCalls() {
+    jmethodID take = env_->GetStaticMethodID(host_, "takeCalls", "()[Ljava/lang/String;");
+    auto array = static_cast<jobjectArray>(env_->CallStaticObjectMethod(host_, take));
+    std::vector<std::string> calls;
+    if (failedInJava() || !array) return calls;
+    for (jsize i = 0; i < env_->GetArrayLength(array); ++i) {
+      auto text = static_cast<jstring>(env_->GetObjectArrayElement(array, i));
+      const char* chars = env_->GetStringUTFChars(text, nullptr);
+      calls.emplace_back(chars);
+      env_->ReleaseStringUTFChars(text, chars);
+      env_->DeleteLocalRef(text);
+    }
+    env_->DeleteLocalRef(array);
+    return calls;
+  }
+
+  void surfaceCreated(int width, int height) {
+    jclass renderer = env_->FindClass("com/petchain/engine/EngineRenderer");
+    ASSERT_NE(renderer, nullptr);
+    env_->CallStaticVoidMethod(renderer, env_->GetStaticMethodID(renderer, "onSurfaceCreated", "(II)V"),
+                               width, height);
+    ASSERT_FALSE(failedInJava());
+    env_->DeleteLocalRef(renderer);
+  }
+
+  pc::test::TempFolder data_{"jni"};
+  JNIEnv* env_ = nullptr;
+  jclass host_ = nullptr;
+};
+
+TEST_F(Jvm, EveryOperationReachesTheJavaHost) {
+  OpJni::callToMore();
+  OpJni::callToMarket();
+  OpJni::callShare();
+  OpJni::callRank();
+  OpJni::callSignOut();
+  OpJni::callToRate();
+  OpJni::callSubmitRankInfo("weekly", 1234);
+  OpJni::onEvent("win_level", "level_id", 12);
+  EXPECT_EQ(takeCalls(),
+            (std::vector<std::string>{"callToMore()", "callViewInMarket()", "callShare()", "callRank()",
+                                      "callSignOut()", "callToRate()", "callSubmitRankInfo(weekly,1234)",
+                                      "onEvent(win_level,level_id,12)"}));
+}
+
+TEST_F(Jvm, PurchaseAnsweredFromAStoreThreadIsCreditedOnTheMainThread) {
+  UserData* user = UserData::sharedUserData();
+  const int before = user->GetUserGold();
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::thread::id> creditedOn;
+  pc::NotificationCenter::shared().addObserver(
+      this, "GoldValueChanged", [&](pc::Ref*) { creditedOn.push_back(std::this_thread::get_id()); });
+
+  OpJni::callLaunchPurchaseFlow(skuIdArr[2]);  // Java answers from its "store" thread and joins it
+  EXPECT_EQ(takeCalls(), std::vector<std::string>{"callLaunchPurchaseFlow(com.dovra.pet.coins3)"});
+  EXPECT_EQ(user->GetUserGold(), before);  // not yet: the answer waits for the main thread
+  pc::Director::shared().stepFrame(false);
+
+  EXPECT_EQ(user->GetUserGold(), before + BuyGoldData::coinsForProduct(skuIdArr[2]));
+  EXPECT_EQ(creditedOn, std::vector<std::thread::id>{mainThread});
+  pc::NotificationCenter::shared().removeAllObservers(this);
+}
+
+TEST_F(Jvm, SignInAndBackOnTheTitleComeBackThroughTheNativeEntries) {
+  OpJni::callSignIn();
+  OpJni::callOnBackPressed();
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"callSignin()", "callOnBackPressed()"}));
+  EXPECT_FALSE(OpJni::_isConnSucc);
+  EXPECT_FALSE(pc::Director::shared().hasEnded());
+  pc::Director::shared().stepFrame(false);
+  EXPECT_TRUE(OpJni::_isConnSucc);
+  EXPECT_TRUE(pc::Director::shared().hasEnded());
+}
+
+TEST_F(Jvm, SecondSurfaceOnlyTellsTheGameItIsBack) {
+  int comeBack = 0;
+  pc::NotificationCenter::shared().addObserver(this, "event_come_to_foreground",
+                                               [&](pc::Ref*) { ++comeBack; });
+
+  surfaceCreated(1080, 2340);
+  AppDelegate* app = AppDelegate::shared();
+  ASSERT_NE(app, nullptr);
+  pc::Scene* first = pc::Director::shared().runningScene();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pc::Director::shared().visibleSize(), (pc::Size{591, 1280}));
+  EXPECT_EQ(comeBack, 0);
+
+  surfaceCreated(1080, 2340);
+  EXPECT_EQ(AppDelegate::shared(), app);
+  EXPECT_EQ(pc::Director::shared().runningScene(), first);
+  EXPECT_EQ(comeBack, 1);
+  pc::NotificationCenter::shared().removeAllObservers(this);
+}
+
+}  // namespace
