@@ -2,25 +2,19 @@
 // when asked.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "render_fixture.h"
 
 namespace {
 
 using pc::test::Harness;
 
-pc::test::HarnessOptions fixtures() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
-  return o;
-}
-
 TEST(RenderAnimation, FramesFollowTheirDelayAcrossLoops) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   ASSERT_TRUE(pc::SpriteFrameCache::shared().addSheet("sheet.plist"));
   pc::SpriteFrame* red = pc::SpriteFrameCache::shared().frame("red.png");
   pc::SpriteFrame* green = pc::SpriteFrameCache::shared().frame("green.png");
@@ -47,7 +41,7 @@ TEST(RenderAnimation, FramesFollowTheirDelayAcrossLoops) {
 }
 
 TEST(RenderAnimation, WithoutRestoreTheLastFrameStays) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::Scene* scene = pc::Scene::create();
   h.runScene(scene);
   pc::Sprite* s = pc::Sprite::create();

@@ -2,17 +2,16 @@
 // and the rectangle shortcut, checked by pixels.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "render_fixture.h"
 
 namespace {
 
 pc::test::HarnessOptions options() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
+  pc::test::HarnessOptions o = pc::test::renderFixtures();
   o.screenshots = true;
   o.frameSize = {200, 200};
   o.designSize = {200, 200};

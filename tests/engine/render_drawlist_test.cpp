@@ -2,22 +2,17 @@
 // clipping nodes bracket their content.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/Node.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "render_fixture.h"
 
 namespace {
 
 using Kind = pc::DrawCommand::Kind;
-
-pc::test::HarnessOptions fixtures() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
-  return o;
-}
+using pc::test::drawInto;
 
 std::vector<Kind> kinds(const pc::DrawList& list) {
   std::vector<Kind> out;
@@ -25,14 +20,8 @@ std::vector<Kind> kinds(const pc::DrawList& list) {
   return out;
 }
 
-void draw(pc::Node* root, pc::DrawList& list) {
-  pc::DrawContext context;
-  context.list = &list;
-  root->visit(context);
-}
-
 TEST(RenderDrawList, SameTextureAndBlendShareOneBatch) {
-  pc::test::Harness h(fixtures());
+  pc::test::Harness h(pc::test::renderFixtures());
   pc::Node* root = pc::Node::create();
   for (int i = 0; i < 3; ++i) root->addChild(pc::Sprite::create("white.png"));
   auto* other = pc::Sprite::create("spark.png");
@@ -42,7 +31,7 @@ TEST(RenderDrawList, SameTextureAndBlendShareOneBatch) {
   root->addChild(glow);
 
   pc::DrawList list;
-  draw(root, list);
+  drawInto(root, list);
   ASSERT_EQ(list.commands().size(), 3u);
   const pc::DrawCommand& first = list.commands()[0];
   EXPECT_EQ(first.vertexCount, 12u);
@@ -58,13 +47,13 @@ TEST(RenderDrawList, SameTextureAndBlendShareOneBatch) {
 }
 
 TEST(RenderDrawList, ClippingNodeBracketsStencilAndContent) {
-  pc::test::Harness h(fixtures());
+  pc::test::Harness h(pc::test::renderFixtures());
   auto* clip = pc::ClippingNode::create(pc::Sprite::create("spark.png"));
   clip->setInverted(true);
   clip->setAlphaThreshold(0.5f);
   clip->addChild(pc::Sprite::create("white.png"));
   pc::DrawList list;
-  draw(clip, list);
+  drawInto(clip, list);
   EXPECT_EQ(kinds(list), (std::vector<Kind>{Kind::BeginStencil, Kind::Triangles, Kind::BeginContent,
                                             Kind::Triangles, Kind::EndClip}));
   EXPECT_TRUE(list.commands()[0].stencil.inverted);
@@ -72,7 +61,7 @@ TEST(RenderDrawList, ClippingNodeBracketsStencilAndContent) {
 
   clip->setVisible(false);
   pc::DrawList hidden;
-  draw(clip, hidden);
+  drawInto(clip, hidden);
   EXPECT_TRUE(hidden.commands().empty());
 }
 

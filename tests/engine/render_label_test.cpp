@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "Harness.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelBitmapFont.h"
 #include "engine/render/LabelTrueType.h"
+#include "render_fixture.h"
 
 namespace {
 
@@ -14,14 +14,8 @@ using pc::test::Harness;
 
 constexpr const char* kFace = "fonts/VAG Rounded LT Pro Thin.ttf";  // aliased by the fixture table
 
-pc::test::HarnessOptions fixtures() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
-  return o;
-}
-
 TEST(RenderLabel, CharacterMapSizeFollowsTheText) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   struct Case {
     const char* text;
     pc::Size size;
@@ -35,7 +29,7 @@ TEST(RenderLabel, CharacterMapSizeFollowsTheText) {
 }
 
 TEST(RenderLabel, BitmapFontAppliesAdvanceKerningAndLines) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   // A: advance 7; B: advance 6; kerning A->B -2; space: advance 3; line height 10.
   struct Case {
     const char* text;
@@ -48,14 +42,14 @@ TEST(RenderLabel, BitmapFontAppliesAdvanceKerningAndLines) {
 }
 
 TEST(RenderLabel, BitmapFontThatIsMissingGivesAnEmptyLabel) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   auto* label = pc::LabelBitmapFont::create("$ 0.99", "nowhere.fnt");
   EXPECT_EQ(label->contentSize(), pc::Size(0, 0));
   EXPECT_TRUE(h.logContains("cannot load bitmap font nowhere.fnt"));
 }
 
 TEST(RenderLabel, TrueTypeWithoutABoxIsAsBigAsItsText) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   auto* one = pc::LabelTrueType::create("Beat your best", kFace, 28);
   auto* two = pc::LabelTrueType::create("Beat your best\nBeat your best", kFace, 28);
   EXPECT_GT(one->contentSize().width, 100);
@@ -69,7 +63,7 @@ TEST(RenderLabel, TrueTypeWithoutABoxIsAsBigAsItsText) {
 }
 
 TEST(RenderLabel, TrueTypeWrapsInsideItsBox) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   const char* text = "All that effort paid off! There's a new area waiting for you!";
   auto* label = pc::LabelTrueType::create(text, kFace, 28, {430, 100}, pc::TextAlign::Center);
   EXPECT_EQ(label->contentSize(), pc::Size(430, 100));
@@ -89,7 +83,7 @@ std::pair<int, int> inkColumns(const pc::Texture* t) {
 }
 
 TEST(RenderLabel, TrueTypeAlignsInsideItsBox) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   const auto ink = [](pc::TextAlign align) {
     return inkColumns(pc::LabelTrueType::create("Go", kFace, 28, {300, 60}, align)->texture());
   };
@@ -101,16 +95,12 @@ TEST(RenderLabel, TrueTypeAlignsInsideItsBox) {
 }
 
 TEST(RenderLabel, MissingFontIsReportedOnceAndLeavesTheBox) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   auto* a = pc::LabelTrueType::create("hello", "fonts/none.ttf", 20, {200, 40});
   pc::LabelTrueType::create("again", "fonts/none.ttf", 20);
   EXPECT_EQ(a->contentSize(), pc::Size(200, 40));
   EXPECT_EQ(a->texture(), nullptr);
-  const auto& lines = h.logLines();
-  EXPECT_EQ(
-      std::count_if(lines.begin(), lines.end(),
-                    [](const std::string& l) { return l.find("cannot load font fonts/none.ttf") != l.npos; }),
-      1);
+  EXPECT_EQ(pc::test::linesWith(h, "cannot load font fonts/none.ttf"), 1);
 }
 
 }  // namespace

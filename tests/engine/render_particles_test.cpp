@@ -4,20 +4,14 @@
 
 #include <cstdlib>
 
-#include "Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "render_fixture.h"
 
 namespace {
 
 using pc::test::Harness;
-
-pc::test::HarnessOptions fixtures() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
-  return o;
-}
 
 // The debris burst of a destroyed piece: `total` particles within 0.2 s, life 0.8 +/- 0.1 s.
 pc::ParticleSystem* burst(int total) {
@@ -37,7 +31,7 @@ pc::ParticleSystem* burst(int total) {
 
 TEST(RenderParticles, BurstEmitsEveryParticleWithinItsDurationThenRemovesItself) {
   for (int total : {2, 3}) {
-    Harness h(fixtures());
+    Harness h(pc::test::renderFixtures());
     pc::Scene* scene = pc::Scene::create();
     h.runScene(scene);
     pc::ParticleSystem* p = burst(total);
@@ -55,7 +49,7 @@ TEST(RenderParticles, BurstEmitsEveryParticleWithinItsDurationThenRemovesItself)
 }
 
 TEST(RenderParticles, DrawingDoesNotTouchTheGamesRandomSequence) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   srand48(42);
   const long expected[3] = {lrand48(), lrand48(), lrand48()};
   srand48(42);
@@ -69,7 +63,7 @@ TEST(RenderParticles, DrawingDoesNotTouchTheGamesRandomSequence) {
 }
 
 TEST(RenderParticles, SameSeedSameParticles) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::Scene* scene = pc::Scene::create();
   h.runScene(scene);
   auto* a = burst(3);
@@ -94,7 +88,7 @@ TEST(RenderParticles, SameSeedSameParticles) {
 }
 
 TEST(RenderParticles, DefinitionFileSetsUpTheSystem) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   auto* p = pc::ParticleSystem::create("burst.plist");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->totalParticles(), 40);
@@ -107,7 +101,7 @@ TEST(RenderParticles, DefinitionFileSetsUpTheSystem) {
 }
 
 TEST(RenderParticles, MissingDefinitionLogsAndEmitsNothing) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::Scene* scene = pc::Scene::create();
   h.runScene(scene);
   auto* p = pc::ParticleSystem::create("UI/none.plist");

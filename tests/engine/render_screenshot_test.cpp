@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
@@ -16,6 +15,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "render_fixture.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ using pc::test::Harness;
 class RenderScreenshot : public ::testing::Test {
  protected:
   static pc::test::HarnessOptions options() {
-    pc::test::HarnessOptions o;
-    o.fixtureFolder = "engine/render";
+    pc::test::HarnessOptions o = pc::test::renderFixtures();
     o.screenshots = true;
     return o;
   }

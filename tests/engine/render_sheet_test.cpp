@@ -1,30 +1,17 @@
 // Sprite sheets: frames by name with their rectangles, and missing sheets or frames reported.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "Harness.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "render_fixture.h"
 
 namespace {
 
 using pc::test::Harness;
-
-pc::test::HarnessOptions fixtures() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
-  return o;
-}
-
-long linesWith(const Harness& h, const std::string& text) {
-  const auto& lines = h.logLines();
-  return std::count_if(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != l.npos; });
-}
+using pc::test::linesWith;
 
 TEST(RenderSheet, FramesCarryTheirRectanglesFromThePlist) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::SpriteFrameCache& cache = pc::SpriteFrameCache::shared();
   ASSERT_TRUE(cache.addSheet("sheet.plist"));
   EXPECT_EQ(cache.frame("red.png")->rect(), pc::Rect(2, 2, 20, 20));
@@ -41,14 +28,14 @@ TEST(RenderSheet, FramesCarryTheirRectanglesFromThePlist) {
 
 TEST(RenderSheet, MissingOrBrokenSheetsAddNothing) {
   for (const char* sheet : {"absent.plist", "truncated.plist"}) {
-    Harness h(fixtures());
+    Harness h(pc::test::renderFixtures());
     EXPECT_FALSE(pc::SpriteFrameCache::shared().addSheet(sheet));
     EXPECT_EQ(linesWith(h, std::string("cannot load sprite sheet ") + sheet), 1);
   }
 }
 
 TEST(RenderSheet, AnUnknownFrameIsEmptyAndReportedOnce) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::Sprite* a = pc::Sprite::createWithFrameName("ghost.png");
   pc::Sprite* b = pc::Sprite::createWithFrameName("ghost.png");
   EXPECT_EQ(a->contentSize(), pc::Size(0, 0));

@@ -2,30 +2,16 @@
 // broken files reported once and drawn as nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "Harness.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "render_fixture.h"
 
 namespace {
 
 using pc::test::Harness;
-
-pc::test::HarnessOptions fixtures() {
-  pc::test::HarnessOptions o;
-  o.fixtureFolder = "engine/render";
-  return o;
-}
-
-long linesWith(const Harness& h, const std::string& text) {
-  const auto& lines = h.logLines();
-  return std::count_if(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != l.npos; });
-}
+using pc::test::linesWith;
 
 TEST(RenderTexture, BadFilesLogOnceAndGiveAnEmptyTexture) {
   struct Case {
@@ -33,7 +19,7 @@ TEST(RenderTexture, BadFilesLogOnceAndGiveAnEmptyTexture) {
     const char* reason;
   };
   for (const Case& c : {Case{"nowhere.png", "file not found"}, Case{"broken.png", ""}}) {
-    Harness h(fixtures());
+    Harness h(pc::test::renderFixtures());
     pc::Texture* first = pc::TextureCache::shared().load(c.path);
     pc::Texture* second = pc::TextureCache::shared().load(c.path);
     ASSERT_NE(first, nullptr);
@@ -47,19 +33,17 @@ TEST(RenderTexture, BadFilesLogOnceAndGiveAnEmptyTexture) {
 }
 
 TEST(RenderTexture, SpriteOfAMissingFileHasNoSizeAndDrawsNothing) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::Sprite* sprite = pc::Sprite::create("UI/missing.png");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->contentSize(), pc::Size(0, 0));
   pc::DrawList list;
-  pc::DrawContext context;
-  context.list = &list;
-  sprite->visit(context);
+  pc::test::drawInto(sprite, list);
   EXPECT_TRUE(list.commands().empty());
 }
 
 TEST(RenderTexture, SizesAreKnownWithoutARenderBackend) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   pc::Director& d = pc::Director::shared();
   pc::RenderBackend* renderer = d.renderBackend();
   d.setBackends(nullptr, d.windowBackend(), d.audioBackend());
@@ -73,7 +57,7 @@ TEST(RenderTexture, SizesAreKnownWithoutARenderBackend) {
 }
 
 TEST(RenderTexture, AddedPixelsAreFoundByKeyAndRemoved) {
-  Harness h(fixtures());
+  Harness h(pc::test::renderFixtures());
   const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
   pc::TextureCache& cache = pc::TextureCache::shared();
   pc::Texture* t = cache.addImage("checker", pixels, 2, 2);
