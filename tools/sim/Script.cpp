@@ -1,0 +1,90 @@
+// Reading the scenario runner's scripts.
+#include "Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace sim {
+namespace {
+
+// Reads "A,B" as two numbers; false unless the whole word is exactly that.
+bool readPair(const std::string& word, double& a, double& b) {
+  const std::size_t comma = word.find(',');
+  if (comma == std::string::npos) return false;
+  const std::string first = word.substr(0, comma), second = word.substr(comma + 1);
+  if (first.empty() || second.empty()) return false;
+  char* end = nullptr;
+  a = std::strtod(first.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(a)) return false;
+  b = std::strtod(second.c_str(), &end);
+  return *end == '\0' && std::isfinite(b);
+}
+
+bool readNumber(const std::string& word, double& value) {
+  char* end = nullptr;
+  value = std::strtod(word.c_str(), &end);
+  return !word.empty() && *end == '\0' && std::isfinite(value);
+}
+
+bool isWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e6; }
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<Command>& commands, ScriptError& error) {
+  commands.clear();
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& message) {
+    error = {number, message};
+    commands.clear();
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string verb;
+    if (!(words >> verb) || verb[0] == '#') continue;
+    std::vector<std::string> args;
+    for (std::string w; words >> w;) args.push_back(w);
+
+    Command command;
+    command.line = number;
+    if (verb == "chain" || verb == "drag") {
+      const bool cells = verb == "chain";
+      command.kind = cells ? Command::Kind::Chain : Command::Kind::Drag;
+      if (args.empty()) return fail(verb + " needs at least one " + (cells ? "R,C cell" : "X,Y point"));
+      for (const std::string& arg : args) {
+        double a = 0, b = 0;
+        if (!readPair(arg, a, b)) return fail("\"" + arg + "\" is not " + (cells ? "R,C" : "X,Y"));
+        if (cells) {
+          if (!isWhole(a) || !isWhole(b)) return fail("\"" + arg + "\" is not a cell: R,C are whole numbers");
+          command.cells.push_back({static_cast<int>(a), static_cast<int>(b)});
+        } else {
+          command.points.push_back({static_cast<float>(a), static_cast<float>(b)});
+        }
+      }
+    } else if (verb == "wait") {
+      command.kind = Command::Kind::Wait;
+      if (args.size() != 1 || !readNumber(args[0], command.seconds) || command.seconds < 0)
+        return fail("wait needs one number of seconds, 0 or more");
+    } else if (verb == "tap") {
+      command.kind = Command::Kind::Tap;
+      double x = 0, y = 0;
+      if (args.size() != 2 || !readNumber(args[0], x) || !readNumber(args[1], y))
+        return fail("tap needs two numbers: X Y");
+      command.points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    } else if (verb == "back" || verb == "dump") {
+      command.kind = verb == "back" ? Command::Kind::Back : Command::Kind::Dump;
+      if (!args.empty()) return fail(verb + " takes no arguments");
+    } else {
+      return fail("unknown command \"" + verb + "\" (expected chain, drag, wait, tap, back or dump)");
+    }
+    commands.push_back(std::move(command));
+  }
+  return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,42 @@
+// Script: the scenario runner's script language, read whole before anything runs.
+//
+//   chain 8,0 8,1 8,2     draw a chain through these cells (row,col), then wait until input returns
+//   drag 60,140 160,140   the same through design points, without waiting
+//   wait 1.5              let 1.5 s of game time pass
+//   tap 660 1230          touch and release at a design point
+//   back                  the Back key
+//   dump                  print the state as one JSON line
+//
+// Blank lines and lines starting with "#" are skipped. A line that is not one of these is an
+// error naming its line number.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace sim {
+
+// A board cell, row 0 at the top visible row.
+struct Cell {
+  int row = 0, col = 0;
+};
+
+struct Command {
+  enum class Kind { Chain, Drag, Wait, Tap, Back, Dump } kind = Kind::Dump;
+  std::vector<Cell> cells;       // chain
+  std::vector<pc::Vec2> points;  // drag, tap: design points
+  double seconds = 0;            // wait
+  int line = 0;
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses a whole script; false with `error` set at the first bad line.
+bool parseScript(const std::string& text, std::vector<Command>& commands, ScriptError& error);
+
+}  // namespace sim

@@ -1,0 +1,345 @@
+// The headless session: engine boot, input, stepping and the state dump.
+#include "SimSession.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "LevelManager.h"
+#include "UserData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Keypad.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostCall.h"
+#include "engine/platform/InputRecording.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "headless/HeadlessWindow.h"
+#include "headless/NullRenderer.h"
+#include "headless/RecordingAudio.h"
+
+namespace fs = std::filesystem;
+
+namespace sim {
+
+namespace {
+
+constexpr pc::Size kDesignSize{720, 1280};
+
+std::string makeDataFolder() {
+  std::string pattern = (fs::temp_directory_path() / "petchain-sim-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return "";
+  return pattern;
+}
+
+// The frame size the desktop would choose the policy for (fixed width only on very tall screens).
+pc::ResolutionPolicy policyFor(pc::Size frame) {
+  return frame.height * 480 - frame.width * 1280 >= 0 ? pc::ResolutionPolicy::FixedWidth
+                                                      : pc::ResolutionPolicy::FixedHeight;
+}
+
+Json::Value hostValue(const pc::HostValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return *i;
+  if (const bool* b = std::get_if<bool>(&value)) return *b;
+  return std::get<std::string>(value);
+}
+
+const char* outcomeName(GameScene::Outcome outcome) {
+  switch (outcome) {
+    case GameScene::Outcome::Bonus:
+      return "bonus";
+    case GameScene::Outcome::Won:
+      return "won";
+    case GameScene::Outcome::Lost:
+      return "lost";
+    default:
+      return "playing";
+  }
+}
+
+}  // namespace
+
+struct Session::Engine {
+  explicit Engine(pc::Size frame) : window(frame) {}
+  pc::HeadlessWindow window;
+  pc::RecordingAudio audio;
+  pc::NullRenderer renderer;
+  pc::HostCallTable hostCalls;
+  std::unique_ptr<pc::RecordingWindow> recording;
+  std::string dataFolder;
+  pc::RefPtr<pc::Scene> scene;
+};
+
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), engine_(std::make_unique<Engine>(options_.frameSize)) {
+  pc::setLogEchoEnabled(options_.echoLog);
+  engine_->dataFolder = makeDataFolder();
+
+  pc::FileUtils& files = pc::FileUtils::shared();
+  std::vector<std::string> folders = options_.resourceFolders;
+  folders.push_back(PETCHAIN_GENERATED_DIR);
+  folders.push_back(PETCHAIN_AUTHORED_DIR);
+  files.setSearchFolders(folders);
+  files.setWritableFolder(engine_->dataFolder);
+  pc::Settings::shared().open(engine_->dataFolder + "/settings.db");
+  pc::HostCalls::shared().setBackend(&engine_->hostCalls);
+  pc::Audio::shared().reset();
+  // Virtual wall clock too: it moves one frame interval per frame.
+  pc::setWallClock(pc::WallTime{1700000000, 0});
+
+  pc::Director& director = pc::Director::shared();
+  director.reset();
+  pc::WindowBackend* window = &engine_->window;
+  if (options_.recorder) {
+    engine_->recording = std::make_unique<pc::RecordingWindow>(engine_->window, *options_.recorder);
+    window = engine_->recording.get();
+  }
+  director.setBackends(&engine_->renderer, window, &engine_->audio);
+  director.setAnimationInterval(1.0 / 60.0);
+  director.view().setFrameSize(options_.frameSize);
+  director.view().setDesignResolution(kDesignSize, policyFor(options_.frameSize));
+  engine_->renderer.setOutputSize(static_cast<int>(options_.frameSize.width),
+                                  static_cast<int>(options_.frameSize.height));
+}
+
+Session::~Session() {
+  pc::Director& director = pc::Director::shared();
+  if (options_.recorder) options_.recorder->finish(director.frameCount());
+  engine_->scene = nullptr;
+  director.reset();
+  pc::SpriteFrameCache::shared().clear();
+  pc::TextureCache::shared().clear();
+  pc::AutoreleasePool::current().drain();
+  director.setBackends(nullptr, nullptr, nullptr);
+  pc::TouchDispatcher::shared().cancelAll();
+  pc::HostCalls::shared().setBackend(nullptr);
+  pc::Settings::shared().close();
+  pc::Audio::shared().reset();
+  pc::FileUtils::shared().setWritableFolder("");
+  pc::setWallClock(std::nullopt);
+  std::error_code ec;
+  if (!engine_->dataFolder.empty()) fs::remove_all(engine_->dataFolder, ec);
+  pc::setLogEchoEnabled(true);
+}
+
+void Session::start() {
+  srand48(options_.seed);
+  UserData::sharedUserData()->selectedLevel = options_.level;
+  engine_->scene = GameScene::scene(options_.boosts);
+  pc::Director::shared().runScene(engine_->scene.get());
+}
+
+bool Session::replay(const pc::InputReplay& recording) {
+  options_.seed = recording.seed();
+  start();
+  return pc::replay(pc::Director::shared(), recording);
+}
+
+// --- time ---
+
+void Session::stepFrames(int frames) {
+  pc::Director& director = pc::Director::shared();
+  for (int i = 0; i < frames; ++i) {
+    pc::advanceWallClock(director.animationInterval());
+    engine_->window.advanceClock(director.animationInterval());
+    director.stepFrame(false);
+  }
+}
+
+void Session::stepSeconds(double seconds) {
+  stepFrames(static_cast<int>(std::lround(seconds / pc::Director::shared().animationInterval())));
+}
+
+double Session::gameTime() const { return pc::Director::shared().gameTime(); }
+
+bool Session::levelEnded() const {
+  const GameScene* play = scene();
+  return !play || play->outcome == GameScene::Outcome::Won || play->outcome == GameScene::Outcome::Lost;
+}
+
+bool Session::inputReady() const {
+  const GameScene* play = scene();
+  const GameLayer* layer = board();
+  return play && layer && play->isTouchEnabled() && play->outcome == GameScene::Outcome::Playing &&
+         layer->touchReady && layer->boardIdle;
+}
+
+bool Session::runUntilInputReady(double maxSeconds) {
+  const double until = gameTime() + maxSeconds;
+  while (!inputReady() && !levelEnded()) {
+    if (gameTime() >= until - 1e-9) return false;
+    stepFrames(1);
+  }
+  return true;
+}
+
+// --- input ---
+
+void Session::queueTouch(int phase, pc::Vec2 point) {
+  pc::InputEvent event{};
+  static constexpr pc::InputEvent::Kind kinds[] = {
+      pc::InputEvent::Kind::TouchBegan, pc::InputEvent::Kind::TouchMoved, pc::InputEvent::Kind::TouchEnded};
+  event.kind = kinds[phase];
+  event.pixel = pc::Director::shared().view().designToWindow().apply(point);
+  engine_->window.queue(event);
+}
+
+void Session::touchDown(pc::Vec2 point) { queueTouch(0, point); }
+void Session::touchMove(pc::Vec2 point) { queueTouch(1, point); }
+void Session::touchUp(pc::Vec2 point) { queueTouch(2, point); }
+
+void Session::drag(const std::vector<pc::Vec2>& points) {
+  if (points.empty()) return;
+  touchDown(points.front());
+  stepFrames(1);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    touchMove(points[i]);
+    stepFrames(1);
+  }
+  touchUp(points.back());
+  stepFrames(1);
+}
+
+void Session::tap(pc::Vec2 point) {
+  touchDown(point);
+  stepFrames(1);
+  touchUp(point);
+  stepFrames(1);
+}
+
+void Session::back() {
+  pc::InputEvent event{};
+  event.kind = pc::InputEvent::Kind::KeyBack;
+  engine_->window.queue(event);
+  stepFrames(1);
+}
+
+pc::Vec2 Session::cellCentre(Cell cell) const {
+  const GameLayer* layer = board();
+  if (!layer) return {};
+  return layer->convertToWorldSpace(layer->positionOfItem(cell.row, cell.col));
+}
+
+bool Session::chain(const std::vector<Cell>& cells) {
+  if (!runUntilInputReady()) return false;
+  if (levelEnded()) return true;
+  std::vector<pc::Vec2> points;
+  points.reserve(cells.size());
+  for (const Cell& cell : cells) points.push_back(cellCentre(cell));
+  drag(points);
+  return runUntilInputReady();
+}
+
+// --- reading back ---
+
+GameScene* Session::scene() const {
+  pc::Scene* running = pc::Director::shared().runningScene();
+  if (!running) return nullptr;
+  for (pc::Node* child : running->children()) {
+    if (auto* play = dynamic_cast<GameScene*>(child)) return play;
+  }
+  return nullptr;
+}
+
+GameLayer* Session::board() const {
+  const GameScene* play = scene();
+  return play ? play->gameLayer : nullptr;
+}
+
+Json::Value Session::dump() {
+  Json::Value out(Json::objectValue);
+  out["time"] = std::round(gameTime() * 1000) / 1000;
+  out["frame"] = Json::UInt64(pc::Director::shared().frameCount());
+  out["level"] = options_.level;
+  const GameScene* play = scene();
+  const GameLayer* layer = board();
+  if (play) {
+    out["movesLeft"] = play->movesLeft;
+    out["score"] = play->score;
+    out["objective"] = play->levelType;
+    out["collected"] = play->collected;
+    out["target"] = play->objectiveTarget();
+    out["recipeStep"] = play->recipeStep;
+    out["targetReached"] = play->targetReached;
+    out["outcome"] = outcomeName(play->outcome);
+    out["won"] = play->outcome == GameScene::Outcome::Won;
+    out["lost"] = play->outcome == GameScene::Outcome::Lost;
+    out["stars"] = play->stars;
+  }
+  if (layer) {
+    out["inputReady"] = inputReady();
+    out["rowOffset"] = layer->rowOffset;
+    out["boardWidth"] = layer->boardWidth;
+    out["boardHeight"] = layer->boardHeight;
+    Json::Value cells(Json::arrayValue), tiles(Json::arrayValue);
+    for (int row = 0; row < layer->boardHeight; ++row) {
+      Json::Value cellRow(Json::arrayValue), tileRow(Json::arrayValue);
+      for (int col = 0; col < layer->boardWidth; ++col) {
+        Json::Value cell;  // null: no piece
+        if (const AnimalObj* piece = layer->animalAt(row, col)) {
+          cell["type"] = piece->getAnimalType();
+          cell["state"] = piece->getAnimalStateType();
+          cell["level"] = piece->getLevel();
+          cell["function"] = piece->getAnimalFunction();
+        }
+        cellRow.append(cell);
+        Json::Value tile;  // null: no cell
+        if (const AnimalBox* box = layer->boxAt(row, col)) {
+          tile["type"] = static_cast<int>(box->getAnimalBoxType());
+          tile["level"] = box->getLevel();
+        }
+        tileRow.append(tile);
+      }
+      cells.append(cellRow);
+      tiles.append(tileRow);
+    }
+    out["cells"] = cells;
+    out["tiles"] = tiles;
+  }
+
+  Json::Value sounds(Json::arrayValue);
+  const auto& events = engine_->audio.events();
+  for (; soundsDumped_ < events.size(); ++soundsDumped_) {
+    const pc::SoundEvent& e = events[soundsDumped_];
+    if (e.kind != pc::SoundEvent::Kind::Effect) continue;
+    Json::Value sound;
+    sound["time"] = std::round(e.gameTime * 1000) / 1000;
+    sound["path"] = e.path;
+    sounds.append(sound);
+  }
+  out["sounds"] = sounds;
+  Json::Value calls(Json::arrayValue);
+  const auto& made = engine_->hostCalls.calls();
+  for (; callsDumped_ < made.size(); ++callsDumped_) {
+    const auto& call = made[callsDumped_];
+    Json::Value entry;
+    entry["class"] = call.method.className;
+    entry["method"] = call.method.name;
+    Json::Value args(Json::arrayValue);
+    for (const pc::HostValue& arg : call.args) args.append(hostValue(arg));
+    entry["args"] = args;
+    calls.append(entry);
+  }
+  out["hostCalls"] = calls;
+  return out;
+}
+
+std::string toLine(const Json::Value& value) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  builder["precision"] = 6;
+  return Json::writeString(builder, value);
+}
+
+}  // namespace sim

@@ -1,0 +1,104 @@
+// SimSession: one level played headless — the engine booted without a window on a temporary
+// settings store, the level's play screen running, input fed as a window would feed it (so it can
+// be recorded and replayed), and the state read back as JSON.
+//
+//   sim::SessionOptions options;
+//   options.level = 4;
+//   options.seed = 7;
+//   sim::Session session(options);
+//   session.start();
+//   session.chain({{8, 0}, {8, 1}, {8, 2}});   // draws a chain and waits until input returns
+//   std::puts(sim::toLine(session.dump()).c_str());
+//
+// Time is virtual: frames of 1/60 s advance only when the session steps them, so a session with
+// the same seed and input always ends in the same state. One session at a time per process (the
+// engine's director and singletons are shared).
+#pragma once
+
+#include <json/json.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoardTypes.h"
+#include "Script.h"
+#include "engine/core/Geometry.h"
+
+namespace pc {
+class InputRecorder;
+class InputReplay;
+}  // namespace pc
+class GameScene;
+class GameLayer;
+
+namespace sim {
+
+struct SessionOptions {
+  int level = 1;
+  std::vector<std::string> resourceFolders;  // searched before the built-in resources
+  long seed = 1;
+  SkillData boosts;
+  pc::Size frameSize{720, 1280};          // window pixels
+  pc::InputRecorder* recorder = nullptr;  // records the input of every frame when set
+  bool echoLog = false;                   // engine log lines to standard error
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Seeds the random sequence and runs the level's play screen (no frame stepped yet).
+  void start();
+
+  // --- time ---
+  void stepFrames(int frames);
+  void stepSeconds(double seconds);
+  double gameTime() const;
+  // Steps frames until the player may draw again or the level has ended; false when `maxSeconds`
+  // of game time pass first.
+  bool runUntilInputReady(double maxSeconds = 60);
+  // True while a chain may be started: the board accepts touches and is idle, and the screen
+  // takes touches.
+  bool inputReady() const;
+  bool levelEnded() const;
+
+  // --- input (design points), each event handed over in the next frame ---
+  void touchDown(pc::Vec2 point);
+  void touchMove(pc::Vec2 point);
+  void touchUp(pc::Vec2 point);
+  // Down on the first point, one frame, a move to each next point with a frame after each, up
+  // on the last point.
+  void drag(const std::vector<pc::Vec2>& points);
+  void tap(pc::Vec2 point);
+  void back();
+  // Waits for input, draws a chain through the centres of `cells`, then waits for input again
+  // (at most 60 s of game time each). False when a wait ran out.
+  bool chain(const std::vector<Cell>& cells);
+  pc::Vec2 cellCentre(Cell cell) const;  // design points
+
+  // Plays a recorded session from the first frame: the recording's seed is used instead of the
+  // options' one. Call instead of start(). False when the recording could not be played whole.
+  bool replay(const pc::InputReplay& recording);
+
+  // --- reading back ---
+  GameScene* scene() const;
+  GameLayer* board() const;
+  // The state as one JSON object; sounds and host calls are those since the previous dump.
+  Json::Value dump();
+
+ private:
+  struct Engine;
+  void queueTouch(int phase, pc::Vec2 point);
+  SessionOptions options_;
+  std::unique_ptr<Engine> engine_;
+  std::size_t soundsDumped_ = 0, callsDumped_ = 0;
+};
+
+// One JSON value on one line.
+std::string toLine(const Json::Value& value);
+
+}  // namespace sim
