@@ -1,9 +1,29 @@
-// The one place the desktop host hands over to the game: configure the director for it and
-// run its first scene. Everything else in host/desktop is the same whatever game runs.
+// The one place the desktop host hands over to the game: the game's own command-line options,
+// and the start of the game on the director the host has set up.
+//
+//   CLI::App app{"petchain"};
+//   addGameStartOptions(app);   // --level N
+//   CLI11_PARSE(app, argc, argv);
+//   ...
+//   startGame(director);        // launches the application object with the first scene
 #pragma once
 
+namespace CLI {
+class App;
+}
 namespace pc {
 class Director;
-}
+class Scene;
+}  // namespace pc
+
+// Adds "--level N": start straight in level N's play screen (progress and lives unchanged).
+void addGameStartOptions(CLI::App& app);
+// The level asked for with --level, or 0 when none was.
+int requestedStartLevel();
+void setRequestedStartLevel(int level);
+
+// The first scene: the play screen of `level` when it is 1 or more, else the screen the game
+// starts on.
+pc::Scene* firstScene(int level);
 
 void startGame(pc::Director& director);
