@@ -9,9 +9,6 @@ namespace sfxgen {
 
 namespace {
 
-constexpr int kC5 = 72;
-constexpr int kG5 = 79;
-
 // A water-drop "blup" for every piece that joins the chain.
 Samples joinSound() {
   Samples s = silence(0.14);

@@ -48,6 +48,16 @@ Tone softNote(double freq, double duration, double decay, double amp) {
   return t;
 }
 
+void addBellChord(Samples& out, double start, std::initializer_list<int> notes, double duration, double amp) {
+  for (int note : notes) addTone(out, start, bell(noteFreq(note), duration, amp));
+}
+
+void addBellRun(Samples& out, double start, int root, int firstStep, int steps, double gap, double duration,
+                double amp) {
+  for (int i = 0; i < steps; ++i)
+    addTone(out, start + gap * i, bell(noteFreq(pentatonicNote(root, firstStep + i)), duration, amp));
+}
+
 void addCoinClink(Samples& out, double start, double freq, double amp) {
   // A struck metal disc: inharmonic partials that die fast, struck twice as it settles.
   Tone t;
@@ -65,7 +75,6 @@ void addCoinClink(Samples& out, double start, double freq, double amp) {
 
 void addSparkle(Samples& out, double start, double duration, int count, int lowStep, int highStep, double amp,
                 uint64_t seed) {
-  constexpr int kC6 = 84;
   Rng rng(seed);
   for (int i = 0; i < count; ++i) {
     const double when = start + duration * (i + 0.6 * rng.uniform()) / count;

@@ -6,10 +6,6 @@ namespace sfxgen {
 
 namespace {
 
-constexpr int kC3 = 48;
-constexpr int kC5 = 72;
-constexpr int kC6 = 84;
-
 // Every button press: a soft wooden tok.
 Samples buttonSound() {
   Samples s = silence(0.08);
@@ -43,7 +39,7 @@ Samples coinPackSound() {
   Rng rng(720);
   for (int i = 0; i < 14; ++i)
     addCoinClink(s, 0.065 * i + 0.02 * rng.uniform(), 1800.0 + 1400.0 * rng.uniform(), 0.45);
-  for (int note : {84, 88, 91}) addTone(s, 0.9, bell(noteFreq(note), 0.5, 0.35));
+  addBellChord(s, 0.9, {84, 88, 91}, 0.5, 0.35);
   reverb(s, 0.3, 0.7);
   return s;
 }
@@ -62,7 +58,7 @@ Samples showTargetSound() {
 
 Samples newLevelSound() {
   Samples s = silence(1.05);
-  for (int i = 0; i < 6; ++i) addTone(s, 0.07 * i, bell(noteFreq(pentatonicNote(kC6, i)), 0.45, 0.5));
+  addBellRun(s, 0.0, kC6, 0, 6, 0.07, 0.45, 0.5);
   addSparkle(s, 0.35, 0.45, 6, 5, 10, 0.25, 730);
   reverb(s, 0.45, 0.9);
   return s;
@@ -91,7 +87,7 @@ Samples starLandsSound() {
 Samples objectiveCompleteSound() {
   Samples s = silence(1.05);
   for (int i = 0; i < 4; ++i) addTone(s, 0.08 * i, marimba(noteFreq(pentatonicNote(kC5, i + 1)), 0.3, 0.7));
-  for (int note : {79, 84, 88}) addTone(s, 0.32, bell(noteFreq(note), 0.6, 0.4));
+  addBellChord(s, 0.32, {79, 84, 88}, 0.6, 0.4);
   reverb(s, 0.4, 0.8);
   return s;
 }
@@ -104,7 +100,7 @@ Samples winSound() {
     addTone(s, 0.12 * i, marimba(noteFreq(kRun[i]), 0.3, 0.7));
     addTone(s, 0.12 * i, bell(noteFreq(kRun[i]), 0.25, 0.2));
   }
-  for (int note : {84, 88, 91, 96}) addTone(s, 0.72, bell(noteFreq(note), 1.4, 0.35));
+  addBellChord(s, 0.72, {84, 88, 91, 96}, 1.4, 0.35);
   addTone(s, 0.72, softNote(noteFreq(kC3), 1.2, 0.5, 0.35));
   addSparkle(s, 0.8, 0.9, 10, 3, 12, 0.2, 760);
   reverb(s, 0.5, 1.0);

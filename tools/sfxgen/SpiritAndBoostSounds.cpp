@@ -7,15 +7,6 @@ namespace sfxgen {
 
 namespace {
 
-constexpr int kC5 = 72;
-constexpr int kC6 = 84;
-
-// Notes of a quick run up the scale from `root`.
-void addRun(Samples& s, double start, int root, int firstStep, int steps, double gap, double amp) {
-  for (int i = 0; i < steps; ++i)
-    addTone(s, start + gap * i, bell(noteFreq(pentatonicNote(root, firstStep + i)), 0.4, amp));
-}
-
 Samples spiritAppearSound() {
   Samples s = silence(1.0);
   Tone pad = softNote(noteFreq(kC5), 0.7, 0.0, 0.35);
@@ -24,7 +15,7 @@ Samples spiritAppearSound() {
   pad.vibratoDepth = 0.1;
   pad.partials = {{1.0, 1.0, 1.0}, {1.5, 0.5, 1.0}, {2.0, 0.3, 1.0}};
   addTone(s, 0.0, pad);
-  addRun(s, 0.05, kC6, 0, 5, 0.055, 0.6);
+  addBellRun(s, 0.05, kC6, 0, 5, 0.055, 0.4, 0.6);
   reverb(s, 0.5, 0.9);
   return s;
 }
@@ -56,7 +47,7 @@ Samples spiritFlySound() {
 // Colour splash: a sweep of bells over two octaves and a splash of air.
 Samples colourBoostSound() {
   Samples s = silence(1.2);
-  addRun(s, 0.0, kC5, 0, 11, 0.045, 0.5);
+  addBellRun(s, 0.0, kC5, 0, 11, 0.045, 0.4, 0.5);
   addWhoosh(s, 0.0, 0.6, 800.0, 5000.0, 0.6, 620);
   addSparkle(s, 0.45, 0.4, 6, 3, 9, 0.3, 621);
   reverb(s, 0.45, 0.9);
@@ -87,7 +78,7 @@ Samples supergemBoostSound() {
   sweep.vibratoDepth = 0.4;
   sweep.partials = {{1.0, 1.0, 1.0}, {2.0, 0.35, 1.0}, {3.0, 0.15, 1.0}};
   addTone(s, 0.0, sweep);
-  for (int note : {84, 88, 91, 96}) addTone(s, 0.5, bell(noteFreq(note), 0.6, 0.45));
+  addBellChord(s, 0.5, {84, 88, 91, 96}, 0.6, 0.45);
   reverb(s, 0.45, 0.9);
   return s;
 }
@@ -96,7 +87,7 @@ Samples supergemBoostSound() {
 Samples bonusSplashSound() {
   Samples s = silence(1.4);
   addWhoosh(s, 0.0, 0.45, 300.0, 4000.0, 0.9, 630);
-  for (int note : {72, 76, 79, 84}) addTone(s, 0.3, bell(noteFreq(note), 0.8, 0.4));
+  addBellChord(s, 0.3, {72, 76, 79, 84}, 0.8, 0.4);
   addSparkle(s, 0.35, 0.6, 8, 0, 10, 0.3, 631);
   reverb(s, 0.5, 1.0);
   return s;
