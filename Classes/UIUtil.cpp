@@ -15,27 +15,12 @@ namespace {
 constexpr const char* kMusic = "music/bg.ogg";
 constexpr pc::Color3B kPressedTint{200, 200, 200};
 
-// Sounds 21 to 58 by number (40 and up one file each); 1 to 20 and 31 to 39 follow rules.
-constexpr std::array<const char*, 38> kNamedSounds = {
-    "growing_dirt_1",
-    "growing_dirt_2",
-    "growing_dirt_3",
-    "chameleon_jelly",
-    "gem_trickle",
-    "mushroom_bomb_explode",
-    "critter_hit",
-    "SG_spirit_appear",
-    "SG_spirit_levitate",
-    "SG_spirit_fly",
-    nullptr,
-    nullptr,  // 31 to 39: the merge series
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+// Files of sounds 21 to 30 and 40 to 58, one each; the other numbers follow series.
+constexpr std::array<const char*, 10> kSounds21 = {
+    "growing_dirt_1",        "growing_dirt_2", "growing_dirt_3",   "chameleon_jelly",    "gem_trickle",
+    "mushroom_bomb_explode", "critter_hit",    "SG_spirit_appear", "SG_spirit_levitate", "SG_spirit_fly",
+};
+constexpr std::array<const char*, 19> kSounds40 = {
     "pre_boost_sound_color",
     "pre_boost_sound_moves",
     "pre_boost_sound_supergem",
@@ -74,7 +59,8 @@ std::string UIUtil::soundFile(int id) {
   if ((id >= 1 && id <= 9) || id == 20) return "music/connect_jelly.ogg";
   if (id >= 11 && id <= 19) return numbered("removing_creatures", id - 10);
   if (id >= 31 && id <= 39) return numbered("SG_merge", id - 30);
-  if (id >= 21 && id <= 58) return std::string("music/") + kNamedSounds[id - 21] + ".ogg";
+  if (id >= 21 && id <= 30) return std::string("music/") + kSounds21[id - 21] + ".ogg";
+  if (id >= 40 && id <= 58) return std::string("music/") + kSounds40[id - 40] + ".ogg";
   return "";
 }
 

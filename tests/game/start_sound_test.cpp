@@ -35,6 +35,8 @@ TEST(SoundFiles, NumbersNameTheirFiles) {
       {40, "music/pre_boost_sound_color.ogg"},
       {47, "music/menu_button_click.ogg"},
       {58, "music/coins.ogg"},
+      {44, "music/mushroom_bomb_turn_into_dirt.ogg"},
+      {57, "music/unlock_level.ogg"},
       {0, ""},
       {10, ""},
       {59, ""},
