@@ -73,6 +73,8 @@ void AnimalBox::InitBox() {
   ensureSheet("UI/MapTiled/MapTiled.plist");
   ensureSheet("UI/sludge/sludge.plist");
   background_ = pc::Sprite::createWithFrameName((row + col) % 2 == 0 ? "game_map_1.png" : "game_map_2.png");
+  // Empty and wall cells are holes in the board: their frame pieces border the level's picture.
+  background_->setVisible(animalBoxType != AnimalBoxType::Empty && animalBoxType != AnimalBoxType::Wall);
   addChild(background_, kZBackground);
   setContentSize(background_->contentSize());
   sludgeHolder_ = pc::Node::create();

@@ -20,16 +20,17 @@ float randomDraw() { return static_cast<float>(lrand48()) * (1.0f / 2147483648.0
 
 std::string num(int n) { return std::to_string(n); }
 
-// Stacking of the looks inside a piece.
+// Stacking of the looks inside a piece. The halo of a power glows behind the pet so its face
+// stays readable; its arrows reach out beyond the head.
 enum LookZ {
   kZShock = -2,
-  kZShadow = -1,
+  kZShadow,
+  kZPower,
+  kZPreview,
   kZRing,
   kZEars,
   kZMain,
   kZFace,
-  kZPower,
-  kZPreview,
   kZCage,
   kZBadge,
   kZLabel
