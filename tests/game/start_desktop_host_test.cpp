@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,29 @@ TEST_F(DesktopHostTest, AskedPurchaseFollowsTheAnswer) {
     awaitAnswer(host);
     EXPECT_NE(askedOn, std::this_thread::get_id());  // the game kept running meanwhile
     EXPECT_EQ(gold(), before + (yes ? BuyGoldData::coinsForProduct(skuIdArr[4]) : 0));
+  }
+}
+
+TEST_F(DesktopHostTest, AskWithoutAQuestionerPromptsOnStandardInput) {
+  for (const char* answer : {"y\n", "n\n", ""}) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const int savedStdin = dup(STDIN_FILENO);
+    dup2(pipeEnds[0], STDIN_FILENO);
+    ASSERT_EQ(write(pipeEnds[1], answer, std::strlen(answer)), static_cast<ssize_t>(std::strlen(answer)));
+    close(pipeEnds[1]);  // then the end of input
+    {
+      DesktopHost host(h_.hostCalls(), options(StoreMode::Ask));
+      const int before = gold();
+      OpJni::callLaunchPurchaseFlow(skuIdArr[2]);
+      awaitAnswer(host);
+      const bool yes = answer[0] == 'y';
+      EXPECT_EQ(gold(), before + (yes ? BuyGoldData::coinsForProduct(skuIdArr[2]) : 0))
+          << "answer " << answer;
+    }
+    dup2(savedStdin, STDIN_FILENO);
+    close(savedStdin);
+    close(pipeEnds[0]);
   }
 }
 
