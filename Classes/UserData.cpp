@@ -6,19 +6,15 @@
 #include <string>
 
 #include "EncrytionUtil.h"
-#include "engine/platform/HostCall.h"
+#include "OpJni.h"
 #include "engine/platform/Settings.h"
 
 UserData* UserData::mUserData = nullptr;
 
 namespace {
 
-// The analytics event of a new highest level. It goes to the host's analytics method directly
-// until the host bridge class exists.
-void sendMaxUnlockEvent(int level) {
-  pc::HostCalls::shared().call("com/quarn/op/OpMain", "onEvent", "(Ljava/lang/String;Ljava/lang/String;I)V",
-                               {std::string("max_unlock_level"), std::string("max_unlock_level"), level});
-}
+// The analytics event of a new highest level.
+void sendMaxUnlockEvent(int level) { OpJni::onEvent("max_unlock_level", "max_unlock_level", level); }
 
 std::string keyOf(const char* format, int number) {
   char key[48];

@@ -28,7 +28,7 @@ class Progress : public DataTest {
   // The values of every "max_unlock_level" event sent so far.
   std::vector<int> unlockEvents() const {
     std::vector<int> values;
-    const pc::HostMethod onEvent{"com/quarn/op/OpMain", "onEvent",
+    const pc::HostMethod onEvent{"com/norvik/fizzlet/Fizzlet", "onEvent",
                                  "(Ljava/lang/String;Ljava/lang/String;I)V"};
     for (const auto& call : host_.calls()) {
       if (!(call.method == onEvent) || call.args.size() != 3) continue;
@@ -118,7 +118,7 @@ TEST_F(Progress, UnlockLevelSendsItsAnalyticsEventAfterStoring) {
   pc::RefPtr<UserData> user(new UserData());
   user->release();
   int storedWhenSent = -1;
-  host_.registerMethod({"com/quarn/op/OpMain", "onEvent", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+  host_.registerMethod({"com/norvik/fizzlet/Fizzlet", "onEvent", "(Ljava/lang/String;Ljava/lang/String;I)V"},
                        [&](const pc::HostArgs&) { storedWhenSent = user->GetUnlockLevel(); });
   user->SetUnlockLevel(21);
   user->SetUnlockLevel(22);

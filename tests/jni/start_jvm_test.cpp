@@ -49,6 +49,7 @@ class Jvm : public ::testing::Test {
     host_ = env_->FindClass("com/quarn/op/OpMain");
     ASSERT_FALSE(failedInJava());
     ASSERT_NE(host_, nullptr);
+    UserData::sharedUserData();  // its first start sends the "max_unlock_level" event of level 0
     takeCalls();
   }
   void TearDown() override {
@@ -105,10 +106,12 @@ TEST_F(Jvm, EveryOperationReachesTheJavaHost) {
   OpJni::callToRate();
   OpJni::callSubmitRankInfo("weekly", 1234);
   OpJni::onEvent("win_level", "level_id", 12);
+  UserData::sharedUserData()->SetUnlockLevel(4);
   EXPECT_EQ(takeCalls(),
             (std::vector<std::string>{"callToMore()", "callViewInMarket()", "callShare()", "callRank()",
                                       "callSignOut()", "callToRate()", "callSubmitRankInfo(weekly,1234)",
-                                      "onEvent(win_level,level_id,12)"}));
+                                      "onEvent(win_level,level_id,12)",
+                                      "onEvent(max_unlock_level,max_unlock_level,4)"}));
 }
 
 TEST_F(Jvm, PurchaseAnsweredFromAStoreThreadIsCreditedOnTheMainThread) {
