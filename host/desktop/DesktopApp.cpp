@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 
+#include "AppDelegate.h"
 #include "GameStart.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -93,6 +94,9 @@ int runDesktop(const DesktopOptions& options) {
     pc::SdlAudio audio;
     pc::HostCallTable hostCalls;  // the desktop host operations register here
     pc::HostCalls::shared().setBackend(&hostCalls);
+    DesktopHostOptions hostOptions;
+    hostOptions.store = options.store;
+    DesktopHost host(hostCalls, hostOptions);
 
     const long seed = static_cast<long>(std::time(nullptr));
     srand48(seed);
@@ -127,6 +131,7 @@ int runDesktop(const DesktopOptions& options) {
     loop.run();
     if (recorder) recorder->finish(director.frameCount());
 
+    AppDelegate::releaseApplication();
     director.reset();
     pc::TextureCache::shared().clear();
     director.setBackends(nullptr, nullptr, nullptr);

@@ -6,12 +6,15 @@
 #include <string>
 #include <utility>
 
+#include "DesktopHost.h"
+
 struct DesktopOptions {
   std::string dataDir;        // "" = $XDG_DATA_HOME/petchain (or ~/.local/share/petchain)
   std::string resourcesDir;   // searched before the built-in resource folders
   int width = 0, height = 0;  // --windowed; 0 = fit the display
   std::string recordPath;     // --record
   std::optional<std::pair<double, std::string>> screenshotAfter;  // seconds of game time, PNG path
+  StoreMode store = StoreMode::Approve;  // --store: how the simulated store answers purchases
 };
 
 // Runs the game; returns the process exit code (2 when no window can be opened).

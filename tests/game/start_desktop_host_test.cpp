@@ -1,8 +1,5 @@
 // The desktop host: the store's three modes, analytics lines, Back on the title, and URLs.
-//
-// The desktop host is part of the desktop executable rather than a library, so its one source
-// file is compiled into this test.
-#include "../../host/desktop/DesktopHost.cpp"
+#include "DesktopHost.h"
 
 #include <gtest/gtest.h>
 
