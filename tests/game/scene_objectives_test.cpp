@@ -1,0 +1,110 @@
+// Play screen objectives: what each kind counts, its target text and its end, and recipe steps
+// (at most one per move), with the finger hint of recipe levels.
+#include "scene_support.h"
+
+#include "LevelManager.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/ui/Slider.h"
+
+namespace scene_test {
+namespace {
+
+class Objectives : public SceneTest {};
+
+TEST_F(Objectives, AScoreLevelIsMetAtItsTarget) {
+  open(4);
+  EXPECT_EQ(play->levelType, ScoreLevel);
+  EXPECT_EQ(play->targetLabel->string(), "1000");
+  play->score = 949;
+  scoreAt(0, 0);
+  EXPECT_FALSE(play->targetReached);
+  scoreAt(0, 0);
+  EXPECT_TRUE(play->targetReached);
+}
+
+TEST_F(Objectives, CapturedPetsCountWhenTheirCageBreaks) {
+  open(10);  // bottom row: a cage of 3, a plain green, a cage of 5
+  EXPECT_EQ(play->targetLabel->string(), "0:2");
+  playChain({{8, 0}, {8, 1}, {8, 2}});
+  EXPECT_EQ(play->collected, 1);  // the cage of 5 holds with 2 left
+  EXPECT_EQ(play->targetLabel->string(), "1:2");
+  EXPECT_EQ(play->score, 10200 + 200);
+  EXPECT_FALSE(play->targetReached);
+}
+
+TEST_F(Objectives, DiamondsCountInTheBottomRow) {
+  open(11);  // a diamond at (6, 3) on two green rows
+  EXPECT_EQ(play->targetLabel->string(), "0:2");
+  playChain({{7, 2}, {7, 3}, {7, 4}, {8, 4}, {8, 3}, {8, 2}});
+  EXPECT_EQ(play->collected, 1);
+  EXPECT_EQ(play->targetLabel->string(), "1:2");
+}
+
+TEST_F(Objectives, DiggingCountsScarecrowsAgainstTheBoardsCount) {
+  open(12);  // two scarecrows in the rows below the view
+  EXPECT_EQ(play->objectiveTarget(), 2);
+  EXPECT_EQ(play->targetLabel->string(), "0:2");
+  board->animalAt(3, 3)->setAnimalType(Scarecrow);
+  scoreAt(3, 3);
+  EXPECT_EQ(play->collected, 1);
+  EXPECT_EQ(play->targetLabel->string(), "1:2");
+}
+
+TEST_F(Objectives, JellyCountsTheLastLayerOnly) {
+  open(13);  // sludge under the left of the green rows; (7, 0) has two layers
+  EXPECT_EQ(LevelManager::getInstance()->GetTargetNumber(),
+            6);  // the board's sludge cells, not the file's 99
+  EXPECT_EQ(play->targetLabel->string(), "0:6");
+  playChain({{7, 0}, {7, 1}, {7, 2}, {8, 2}, {8, 1}, {8, 0}});
+  EXPECT_EQ(play->collected, 5);
+  EXPECT_EQ(play->targetLabel->string(), "5:6");
+  EXPECT_EQ(play->score, 3 * 200 + 3 * 250 + 6 * 500);
+  EXPECT_EQ(board->boxAt(7, 0)->getLevel(), 1);
+}
+
+TEST_F(Objectives, RecipeStepsFollowInOrder) {
+  open(14);  // three reds, then three greens
+  EXPECT_EQ(play->targetLabel->string(), "0:2");
+  EXPECT_STREQ(play->recipeColor, "R");
+  EXPECT_EQ(play->recipeCountLabel->string(), "3");
+  playChain({{5, 4}, {4, 5}, {5, 6}});  // yellows do not count for the red step
+  EXPECT_EQ(play->recipeStep, 0u);
+  EXPECT_EQ(play->collected, 0);
+  playChain({{0, 0}, {1, 1}, {0, 2}});
+  EXPECT_EQ(play->recipeStep, 1u);
+  EXPECT_EQ(play->collected, 0);
+  EXPECT_STREQ(play->recipeColor, "G");
+  EXPECT_EQ(play->targetLabel->string(), "1:2");
+  EXPECT_EQ(play->progressBar->value(), 500);
+  EXPECT_FALSE(play->targetReached);
+  playChain({{8, 3}, {8, 4}, {8, 5}});
+  EXPECT_EQ(play->recipeStep, 2u);
+  EXPECT_EQ(play->targetLabel->string(), "2:2");
+  EXPECT_TRUE(play->targetReached);
+}
+
+TEST_F(Objectives, OneMoveCompletesAtMostOneRecipeStep) {
+  open(15);  // two steps of three greens
+  playChain({{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}});
+  EXPECT_EQ(play->recipeStep, 1u);
+  EXPECT_FALSE(play->targetReached);
+  playChain({{8, 0}, {8, 1}, {8, 2}});
+  EXPECT_EQ(play->recipeStep, 2u);
+  EXPECT_TRUE(play->targetReached);
+}
+
+TEST_F(Objectives, TheFingerCarriesTheRecipeCountWhileDrawing) {
+  open(14);
+  const pc::Vec2 at = centre(1, 1);
+  harness.touchDown(centre(0, 0));
+  harness.stepFrames(1);
+  harness.touchMove(at);
+  EXPECT_TRUE(play->fingerLabel->isVisible());
+  EXPECT_EQ(play->fingerLabel->string(), "2:3");
+  EXPECT_EQ(play->fingerLabel->position(), at + pc::Vec2(0, 20));
+  harness.touchUp(at);
+  EXPECT_FALSE(play->fingerLabel->isVisible());
+}
+
+}  // namespace
+}  // namespace scene_test
