@@ -1,0 +1,139 @@
+// Drawing a chain: which piece a touch picks, how far a finger must come to join a neighbour,
+// taking a join back, and which pieces may follow a Colours piece.
+#include <cmath>
+
+#include "board_support.h"
+
+namespace {
+
+using board_test::BoardTest;
+
+// Level 901: 7 x 9, column 3 holds G in rows 2 to 6, no other G on the board.
+constexpr int kPlain = 901;
+
+TEST_F(BoardTest, CellCentresAreCentredOnTheScreen) {
+  load(kPlain);
+  // 7 columns on a 720-wide screen: the outer centres at 60 and 660; 9 rows fill 900 of 1280.
+  EXPECT_EQ(centre(0, 0), pc::Vec2(60, 1040));
+  EXPECT_EQ(centre(8, 6), pc::Vec2(660, 240));
+}
+
+TEST_F(BoardTest, TouchPicksTheEnabledAnimalUnderTheFinger) {
+  load(kPlain);
+  struct Case {
+    const char* what;
+    pc::Vec2 point;
+    AnimalObj* expected;
+  };
+  AnimalObj* disabled = at(5, 5);
+  disabled->setIsEnabled(false);
+  at(6, 6)->setAnimalType(Stone);
+  at(7, 6)->setAnimalType(Colours);
+  const Case cases[] = {
+      {"centre", centre(2, 3), at(2, 3)},
+      {"inside the corner of its box", centre(2, 3) + pc::Vec2(49, -49), at(2, 3)},
+      {"disabled piece", centre(5, 5), nullptr},
+      {"stone", centre(6, 6), nullptr},
+      {"colours piece", centre(7, 6), at(7, 6)},
+      {"outside the board", {5, 5}, nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(board->fruitOfPoint(c.point), c.expected) << c.what;
+}
+
+TEST_F(BoardTest, DiagonalNeighbourJoinsOnlyWithinHalfAPieceOfItsCentre) {
+  load(kPlain);
+  at(3, 4)->setAnimalType(G);  // the up-right neighbour of (4, 3)
+  // A piece is 100 wide: the finger must come within 50 - 2 + 1 = 49 of the neighbour's centre.
+  for (float distance : {48.5f, 49.5f}) {
+    drawChain({{4, 3}}, false);
+    const float step = distance / std::sqrt(2.0f);
+    harness.touchMove(centre(3, 4) + pc::Vec2(-step, -step));  // on the diagonal, short of the centre
+    const size_t expected = distance <= 49 ? 2 : 1;
+    EXPECT_EQ(board->chain.size(), expected) << "finger " << distance << " from the centre";
+    harness.touchCancel(centre(3, 4));
+    harness.stepFrames(1);
+  }
+}
+
+TEST_F(BoardTest, SkippedCellIsNotJoined) {
+  load(kPlain);
+  drawChain({{2, 3}, {4, 3}}, false);  // two rows down at once
+  ASSERT_EQ(board->chain.size(), 1u);
+  harness.touchMove(centre(3, 3));
+  ASSERT_EQ(board->chain.size(), 2u);
+  EXPECT_EQ(board->chain[1], at(3, 3));
+}
+
+TEST_F(BoardTest, ChainStartsOnTheFirstAnimalTheFingerReaches) {
+  load(kPlain);
+  at(0, 0)->setAnimalType(Stone);
+  harness.touchDown(centre(0, 0));
+  EXPECT_TRUE(board->chain.empty());
+  harness.touchMove(centre(2, 3));
+  ASSERT_EQ(board->chain.size(), 1u);
+  EXPECT_EQ(board->chain[0], at(2, 3));
+  EXPECT_TRUE(at(2, 3)->getIsSelect());
+}
+
+// Sounds 1 to 9 and 20 share one file: a join or an undo shows as one more play of it.
+TEST_F(BoardTest, MovingBackOntoThePreviousPieceUndoesTheLastJoin) {
+  load(kPlain);
+  const int width = board->boardWidth;
+  drawChain({{2, 3}, {3, 3}, {2, 3}}, false);
+  EXPECT_EQ(board->chain.size(), 1u);
+  EXPECT_FALSE(at(3, 3)->getIsSelect());
+  EXPECT_EQ(board->childByTag(2 * width + 3 + 1000), nullptr) << "the line to the dropped piece";
+  EXPECT_EQ(timesOfSound(1).size(), 3u) << "touch, join, and the undo back to a chain of one";
+
+  for (int r : {3, 4, 5}) harness.touchMove(centre(r, 3));
+  harness.touchMove(centre(4, 3));  // back to a chain of three: no sound
+  EXPECT_EQ(board->chain.size(), 3u);
+  EXPECT_EQ(timesOfSound(1).size(), 6u);
+  EXPECT_NE(board->childByTag(3 * width + 3 + 1000), nullptr) << "the earlier lines stay";
+  EXPECT_EQ(board->childByTag(4 * width + 3 + 1000), nullptr);
+}
+
+TEST_F(BoardTest, ColoursJoinsAnyAnimalAndTheNextAnimalFixesTheColour) {
+  load(kPlain);
+  struct Case {
+    std::vector<AnimalType> row;  // types along row 0 from column 0
+    size_t joined;
+  };
+  const Case cases[] = {
+      {{G, Colours, R}, 3},    {{G, R}, 1},
+      {{Colours, G, R}, 2},    {{G, Colours, Colours, R}, 4},
+      {{G, Colours, G, R}, 3}, {{Colours, Colours, B}, 3},
+  };
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < c.row.size(); ++i) at(0, static_cast<int>(i))->setAnimalType(c.row[i]);
+    harness.touchDown(centre(0, 0));
+    for (size_t i = 1; i < c.row.size(); ++i) harness.touchMove(centre(0, static_cast<int>(i)));
+    EXPECT_EQ(board->chain.size(), c.joined) << "case starting " << c.row[0] << " of " << c.row.size();
+    harness.touchCancel(centre(0, 0));
+    harness.stepFrames(1);
+  }
+}
+
+TEST_F(BoardTest, ShortChainReleasedLeavesNothingSelectedAndInputOpen) {
+  load(kPlain);
+  drawChain({{2, 3}, {3, 3}});
+  EXPECT_TRUE(board->chain.empty());
+  EXPECT_TRUE(board->touchReady);
+  for (AnimalObj* p : board->animals) EXPECT_FALSE(p->getIsSelect() || p->getIsNeedRemove());
+  harness.stepSeconds(1);
+  EXPECT_NE(at(2, 3), nullptr);
+  EXPECT_FALSE(at(2, 3)->getIsExplode());
+}
+
+TEST_F(BoardTest, JoinSoundsFollowTheChainLength) {
+  load(kPlain);
+  // Column 3 and row 6 give a G path of ten: (2..6, 3) then (6, 4..6) and (7..8, 6).
+  for (int c = 4; c < 7; ++c) at(6, c)->setAnimalType(G);
+  for (int r = 7; r < 9; ++r) at(r, 6)->setAnimalType(G);
+  drawChain({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {7, 6}, {8, 6}}, false);
+  ASSERT_EQ(board->chain.size(), 10u);
+  EXPECT_EQ(timesOfSound(20).size(), 10u) << "the touch, then one sound for each of nine joins";
+  EXPECT_EQ(timesOfSound(28).size(), 1u) << "the seventh piece";
+}
+
+}  // namespace
