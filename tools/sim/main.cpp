@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   std::string boosts, scriptPath, recordPath, replayPath, window = "720x1280";
   app.add_option("--level", options.level, "Level to play")->required()->check(CLI::Range(1, 9999));
   app.add_option("--resources", options.resourceFolders, "Resource folder searched first (repeatable)")
+      ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "Seed of the random sequence (default 1)");
   app.add_option("--boosts", boosts, "Boosts taken into the level: any of life,super,color");

@@ -1,0 +1,232 @@
+// petchain-sim: scripts and their errors, the state dump, and a recorded session replayed to the
+// same final state (in-process and through the executable).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Script.h"
+#include "SimSession.h"
+#include "engine/platform/InputRecording.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
+
+sim::SessionOptions levelOptions(int level) {
+  sim::SessionOptions options;
+  options.level = level;
+  options.resourceFolders = {kLevels};
+  return options;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "petchain-simtest-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the executable with `args`; returns its exit code, standard output and error in files.
+int runSim(const std::string& args, const TempDir& dir) {
+  const std::string command =
+      std::string(PETCHAIN_SIM_EXE) + " " + args + " >" + dir.file("out") + " 2>" + dir.file("err");
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The last line of a text.
+std::string lastLine(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line, last;
+  while (std::getline(lines, line))
+    if (!line.empty()) last = line;
+  return last;
+}
+
+Json::Value parse(const std::string& line) {
+  Json::Value value;
+  std::istringstream in(line);
+  in >> value;
+  return value;
+}
+
+// The state without what depends on the wall clock of the run (sound throttling).
+Json::Value boardState(Json::Value dump) {
+  dump.removeMember("sounds");
+  dump.removeMember("hostCalls");
+  return dump;
+}
+
+TEST(SimScript, BadLinesAreReportedWithTheirNumber) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"dump\njump 1,2\n", 2, "unknown command \"jump\""},
+      {"# a comment\n\nchain 8,0 8\n", 3, "\"8\" is not R,C"},
+      {"chain\n", 1, "at least one"},
+      {"chain 8.5,0 8,1\n", 1, "whole numbers"},
+      {"drag 10,20 30,x\n", 1, "not X,Y"},
+      {"wait\n", 1, "seconds"},
+      {"wait -1\n", 1, "seconds"},
+      {"tap 5\n", 1, "X Y"},
+      {"dump now\n", 1, "no arguments"},
+      {"back 2\n", 1, "no arguments"},
+  };
+  for (const Case& c : cases) {
+    std::vector<sim::Command> commands;
+    sim::ScriptError error;
+    EXPECT_FALSE(sim::parseScript(c.script, commands, error)) << c.script;
+    EXPECT_EQ(error.line, c.line) << c.script;
+    EXPECT_NE(error.message.find(c.says), std::string::npos) << c.script << " -> " << error.message;
+    EXPECT_TRUE(commands.empty());
+  }
+}
+
+TEST(SimScript, EveryCommandReads) {
+  std::vector<sim::Command> commands;
+  sim::ScriptError error;
+  ASSERT_TRUE(sim::parseScript(
+      "chain 8,0 8,1 7,2\r\ndrag 60,140 160,140\nwait 1.5\ntap 660 1230\nback\n  dump\n", commands, error))
+      << error.message;
+  ASSERT_EQ(commands.size(), 6u);
+  EXPECT_EQ(commands[0].kind, sim::Command::Kind::Chain);
+  ASSERT_EQ(commands[0].cells.size(), 3u);
+  EXPECT_EQ(commands[0].cells[2].row, 7);
+  EXPECT_EQ(commands[0].cells[2].col, 2);
+  EXPECT_EQ(commands[1].points[1], pc::Vec2(160, 140));
+  EXPECT_DOUBLE_EQ(commands[2].seconds, 1.5);
+  EXPECT_EQ(commands[3].points[0], pc::Vec2(660, 1230));
+  EXPECT_EQ(commands[4].kind, sim::Command::Kind::Back);
+  EXPECT_EQ(commands[5].kind, sim::Command::Kind::Dump);
+  EXPECT_EQ(commands[5].line, 6);
+}
+
+TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
+  TempDir dir;
+  writeFile(dir.file("script"), "chain 8,0 8,1 8,2\ndump\nfly away\n");
+  EXPECT_EQ(runSim("--level 4 --resources " + kLevels + " " + dir.file("script"), dir), 2);
+  EXPECT_NE(readFile(dir.file("err")).find("script:3: unknown command \"fly\""), std::string::npos)
+      << readFile(dir.file("err"));
+  EXPECT_EQ(readFile(dir.file("out")), "");
+}
+
+TEST(SimSession, TheDumpShowsTheMoveAndWhatItPlayed) {
+  sim::Session session(levelOptions(4));
+  session.start();
+  const Json::Value first = session.dump();
+  ASSERT_TRUE(session.chain({{8, 0}, {8, 1}, {8, 2}}));
+  const Json::Value state = session.dump();
+  EXPECT_EQ(state["movesLeft"].asInt(), 9);
+  EXPECT_EQ(state["score"].asInt(), 600);
+  EXPECT_EQ(state["objective"].asInt(), 105);
+  EXPECT_EQ(state["target"].asInt(), 1000);
+  EXPECT_FALSE(state["won"].asBool());
+  EXPECT_FALSE(state["lost"].asBool());
+  EXPECT_EQ(state["boardWidth"].asInt(), 7);
+  EXPECT_EQ(state["boardHeight"].asInt(), 9);
+  EXPECT_EQ(state["rowOffset"].asInt(), 0);
+  ASSERT_EQ(state["cells"].size(), 9u);
+  ASSERT_EQ(state["cells"][8].size(), 7u);
+  EXPECT_EQ(state["cells"][8][3]["type"].asInt(), G);  // untouched green
+  EXPECT_EQ(state["cells"][8][3]["state"].asInt(), Normal);
+  EXPECT_EQ(state["cells"][8][3]["function"].asInt(), None);
+  EXPECT_EQ(state["tiles"][4][3]["type"].asInt(), 3);  // the sludge cell
+  EXPECT_EQ(state["tiles"][4][3]["level"].asInt(), 1);
+
+  // Sounds and host calls are those since the previous dump.
+  auto played = [](const Json::Value& dump, const std::string& path) {
+    int n = 0;
+    for (const Json::Value& s : dump["sounds"]) n += s["path"].asString() == path;
+    return n;
+  };
+  EXPECT_EQ(played(state, "music/removing_creatures_1.ogg"), 1);
+  EXPECT_EQ(played(state, "music/removing_creatures_3.ogg"), 1);
+  int opened = 0;
+  for (const Json::Value& call : first["hostCalls"]) opened += call["args"][0].asString() == "into_level";
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(state["hostCalls"].size(), 0u);
+}
+
+TEST(SimSession, AChainWaitsForInputToReturn) {
+  sim::Session session(levelOptions(4));
+  session.start();
+  ASSERT_TRUE(session.chain({{8, 0}, {8, 1}, {8, 2}}));
+  EXPECT_TRUE(session.inputReady());
+  const Json::Value state = session.dump();
+  for (const Json::Value& row : state["cells"])
+    for (const Json::Value& cell : row)
+      EXPECT_FALSE(cell.isNull()) << "the board refilled before input returned";
+}
+
+TEST(SimSession, ARecordedSessionReplaysToTheSameState) {
+  TempDir dir;
+  const std::string recordingPath = dir.file("session.txt");
+  Json::Value played;
+  {
+    pc::InputFileRecorder recorder(recordingPath, 42);
+    sim::SessionOptions options = levelOptions(10);  // captured pets: two cages stay unbroken here
+    options.seed = 42;
+    options.recorder = &recorder;
+    sim::Session session(options);
+    session.start();
+    ASSERT_TRUE(session.chain({{7, 0}, {7, 1}, {7, 2}, {7, 3}}));
+    session.drag({session.cellCentre({8, 4}), session.cellCentre({8, 5})});  // too short: no move
+    ASSERT_TRUE(session.chain({{7, 4}, {7, 5}, {7, 6}, {8, 6}}));
+    session.stepSeconds(0.4);
+    played = boardState(session.dump());
+  }
+  EXPECT_EQ(played["movesLeft"].asInt(), 8);
+
+  pc::InputReplay recording;
+  ASSERT_TRUE(recording.load(recordingPath));
+  EXPECT_EQ(recording.seed(), 42);
+  sim::Session replayed(levelOptions(10));  // its own seed is replaced by the recording's
+  ASSERT_TRUE(replayed.replay(recording));
+  EXPECT_EQ(boardState(replayed.dump()), played);
+}
+
+TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
+  TempDir dir;
+  writeFile(dir.file("script"), "chain 8,0 8,1 8,2\nwait 0.5\nchain 8,3 8,4 7,5 8,6\ndump\n");
+  const std::string level = "--level 10 --resources " + kLevels;
+  ASSERT_EQ(runSim(level + " --seed 9 --record " + dir.file("rec") + " " + dir.file("script"), dir), 0)
+      << readFile(dir.file("err"));
+  const std::string out = readFile(dir.file("out"));
+  const Json::Value recorded = boardState(parse(lastLine(out)));
+  EXPECT_EQ(recorded["movesLeft"].asInt(), 8);
+  EXPECT_EQ(boardState(parse(out.substr(0, out.find('\n')))), recorded);  // dump, then the end: same state
+
+  ASSERT_EQ(runSim(level + " --replay " + dir.file("rec"), dir), 0) << readFile(dir.file("err"));
+  EXPECT_EQ(boardState(parse(lastLine(readFile(dir.file("out"))))), recorded);
+}
+
+}  // namespace
