@@ -839,6 +839,17 @@ bool GameLayer::columnMayFall(int col) const {
   return false;
 }
 
+// An empty cell a piece could fall or slide into.
+bool GameLayer::canTakePiece(int row, int col) const {
+  return !animalAt(row, col) && isCanMoveDown(row, col) && !holdsPortal(row, col, PortalExit);
+}
+
+bool GameLayer::columnCanTakePiece(int col) const {
+  for (int k = 0; k < boardHeight; ++k)
+    if (canTakePiece(k, col)) return true;
+  return false;
+}
+
 void GameLayer::landingAfter(AnimalObj* piece, float seconds) {
   piece->runAction(
       act::sequence({act::delay(seconds + 0.001f), act::call([this, piece] { moveEnd(piece, piece); })}));
@@ -898,6 +909,7 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
 void GameLayer::fillVacanciesExisting() {
   for (int c = 0; c < boardWidth; ++c) fillVacanciesExistingByCol(c);
   for (int c = 0; c < boardWidth; ++c) {
+    if (!columnCanTakePiece(c)) continue;  // a full column gets no new piece
     int newPieces = 0;
     int top = 0;
     for (int s = boardHeight - 1; s >= 0; --s) {
@@ -953,6 +965,8 @@ void GameLayer::slideDiagonally(int row, int col, int from, bool stretch) {
 }
 
 void GameLayer::fillVacanciesByCol(int col) {
+  // Nothing to fall and no cell to slide into: every step below would find nothing to do.
+  if (!columnMayFall(col) && !columnCanTakePiece(col)) return;
   for (int r = boardHeight - 1; r >= 0; --r) {
     if (!isCanMoveDown(r, col)) continue;
     fillVacanciesExistingByCol(col);

@@ -197,6 +197,8 @@ class GameLayer : public pc::Layer {
   bool holdsPortal(int row, int col, PortalType type) const;
   // True when a straight-fall scan of the column could move something.
   bool columnMayFall(int col) const;
+  bool canTakePiece(int row, int col) const;
+  bool columnCanTakePiece(int col) const;
   void slideDiagonally(int row, int col, int from, bool stretch);
   void startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY);
   void landingAfter(AnimalObj* piece, float seconds);

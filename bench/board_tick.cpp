@@ -1,0 +1,66 @@
+// The board's periodic update (every 0.06 s) on a settled, full 9 x 9 board: the busy latch, the
+// bottom-row diamond check and one refill pass that finds nothing to move. Targets: no
+// allocation and at most 5 us per tick. Allocations are counted by replacing the global
+// operator new in this program; "allocs_per_tick" must read 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "GameLayer.h"
+#include "Harness.h"
+#include "UserData.h"
+#include "engine/core/Scene.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+
+__attribute__((noinline)) void* countedAllocation(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+__attribute__((noinline)) void releaseAllocation(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void* operator new[](std::size_t size) { return countedAllocation(size); }
+void operator delete(void* p) noexcept { releaseAllocation(p); }
+void operator delete[](void* p) noexcept { releaseAllocation(p); }
+void operator delete(void* p, std::size_t) noexcept { releaseAllocation(p); }
+void operator delete[](void* p, std::size_t) noexcept { releaseAllocation(p); }
+
+namespace {
+
+constexpr int kSettledNineByNine = 920;  // tests/fixtures/levels/board: 9 x 9, every cell filled
+
+void BM_BoardTickSettled9x9(benchmark::State& state) {
+  pc::test::HarnessOptions options;
+  options.fixtureFolder = "levels/board";
+  pc::test::Harness harness(options);
+  srand48(1);
+  UserData::sharedUserData()->selectedLevel = kSettledNineByNine;
+  pc::Scene* scene = pc::Scene::create();
+  GameLayer* board = GameLayer::create();
+  scene->addChild(board);
+  harness.runScene(scene);
+  harness.stepSeconds(1);  // the first updates run; nothing falls on a full board
+  if (!board->boardIdle || board->anyPieceRunning(kTagMoving)) state.SkipWithError("board did not settle");
+
+  const long before = g_allocations.load();
+  long ticks = 0;
+  for (auto _ : state) {
+    board->update(0.06f);
+    ++ticks;
+  }
+  const long allocations = g_allocations.load() - before;
+  state.counters["allocs_per_tick"] =
+      ticks ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0;
+  if (allocations != 0) state.SkipWithError("the tick allocated");
+}
+BENCHMARK(BM_BoardTickSettled9x9)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
