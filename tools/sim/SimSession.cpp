@@ -105,12 +105,13 @@ Session::Session(SessionOptions options)
     engine_->recording = std::make_unique<pc::RecordingWindow>(engine_->window, *options_.recorder);
     window = engine_->recording.get();
   }
-  director.setBackends(&engine_->renderer, window, &engine_->audio);
+  pc::RenderBackend* renderer = options_.renderer ? options_.renderer : &engine_->renderer;
+  director.setBackends(renderer, window, &engine_->audio);
   director.setAnimationInterval(1.0 / 60.0);
   director.view().setFrameSize(options_.frameSize);
   director.view().setDesignResolution(kDesignSize, policyFor(options_.frameSize));
-  engine_->renderer.setOutputSize(static_cast<int>(options_.frameSize.width),
-                                  static_cast<int>(options_.frameSize.height));
+  renderer->setOutputSize(static_cast<int>(options_.frameSize.width),
+                          static_cast<int>(options_.frameSize.height));
 }
 
 Session::~Session() {
@@ -153,7 +154,7 @@ void Session::stepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     pc::advanceWallClock(director.animationInterval());
     engine_->window.advanceClock(director.animationInterval());
-    director.stepFrame(false);
+    director.stepFrame(options_.renderer != nullptr);
   }
 }
 

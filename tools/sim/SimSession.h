@@ -26,6 +26,7 @@
 #include "engine/core/Geometry.h"
 
 namespace pc {
+class RenderBackend;
 class InputRecorder;
 class InputReplay;
 }  // namespace pc
@@ -42,6 +43,9 @@ struct SessionOptions {
   pc::Size frameSize{720, 1280};          // window pixels
   pc::InputRecorder* recorder = nullptr;  // records the input of every frame when set
   bool echoLog = false;                   // engine log lines to standard error
+  // Draws every frame on this renderer (a real window's, to measure it) instead of drawing
+  // nothing; not owned.
+  pc::RenderBackend* renderer = nullptr;
 };
 
 class Session {
