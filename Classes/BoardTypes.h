@@ -14,7 +14,7 @@ enum AnimalType {
   Scarecrow = 7,  // block, strength 1..3
   Colours = 8,    // joins any colour
   Slime = 9,
-  Diamond = 10,   // collected in the bottom row
+  Diamond = 10,  // collected in the bottom row
 };
 
 // True for the five animal colours.

@@ -4,10 +4,10 @@
 //   GAME_PROPERTY(int, row, Row)   // int row; virtual int getRow() const; virtual void setRow(int)
 #pragma once
 
-#define GAME_PROPERTY(Type, field, Name)       \
- protected:                                    \
-  Type field;                                  \
-                                               \
- public:                                       \
+#define GAME_PROPERTY(Type, field, Name)           \
+ protected:                                        \
+  Type field;                                      \
+                                                   \
+ public:                                           \
   virtual Type get##Name() const { return field; } \
   virtual void set##Name(Type value) { field = value; }

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
                                     "After SECONDS of game time write a PNG of the window to PATH and quit");
   shotOption->type_name("SECONDS PATH");
   std::string store = "approve";
-  app.add_option("--store", store, "How the simulated store answers purchases: approve, decline or ask (on stdin)")
+  app.add_option("--store", store,
+                 "How the simulated store answers purchases: approve, decline or ask (on stdin)")
       ->check(CLI::IsMember({"approve", "decline", "ask"}));
   CLI11_PARSE(app, argc, argv);
   parseStoreMode(store, options.store);

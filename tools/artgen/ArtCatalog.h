@@ -19,7 +19,8 @@ namespace artgen {
 using DrawFn = std::function<void(cairo_t*, int width, int height)>;
 
 struct Picture {
-  std::string path;  // relative to the resource root, e.g. "UI/GameUI/game_cell.png"; ".jpg" is written as JPEG
+  std::string
+      path;  // relative to the resource root, e.g. "UI/GameUI/game_cell.png"; ".jpg" is written as JPEG
   int width = 0;
   int height = 0;
   DrawFn draw;

@@ -3,8 +3,9 @@
 // Time always advances in frames of the animation interval (1/60 s by default); a frame is:
 // main-thread tasks queued from other threads, input events (polled from the window backend),
 // actions, then scheduled callbacks (in registration order), a pending scene switch, the
-// autorelease pool drained, and the draw. The desktop loop calls runFrames() with the real time elapsed and catches up in whole frames;
-// tests step frames by hand, so a run is reproduced exactly from its seed and its input per frame.
+// autorelease pool drained, and the draw. The desktop loop calls runFrames() with the real time elapsed and
+// catches up in whole frames; tests step frames by hand, so a run is reproduced exactly from its seed and its
+// input per frame.
 //
 // Scene switches happen between the updates and the draw of a frame, never inside a callback,
 // so a button may replace the scene it belongs to. While a scene is on its way out (a switch

@@ -17,7 +17,8 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   // Decodes an image file (PNG or JPEG) into straight RGBA8 pixels; false when unreadable.
-  virtual bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+  virtual bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width,
+                           int& height) = 0;
   virtual TextureHandle createTexture(const uint8_t* rgba, int width, int height) = 0;
   virtual void destroyTexture(TextureHandle texture) = 0;
   // Draws one frame: clear, the list, present (a headless backend may keep it for screenshots).
@@ -42,8 +43,18 @@ class AudioBackend {
 };
 
 struct InputEvent {
-  enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyBack, KeyMenu,
-                    FocusLost, FocusGained, Resized, Quit } kind;
+  enum class Kind {
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    TouchCancelled,
+    KeyBack,
+    KeyMenu,
+    FocusLost,
+    FocusGained,
+    Resized,
+    Quit
+  } kind;
   int touchId = 0;
   Vec2 pixel;      // window pixels, origin top-left (touch events)
   Size frameSize;  // Resized
@@ -52,9 +63,9 @@ struct InputEvent {
 class WindowBackend {
  public:
   virtual ~WindowBackend() = default;
-  virtual Size frameSize() const = 0;       // pixels
+  virtual Size frameSize() const = 0;  // pixels
   virtual void pollEvents(std::vector<InputEvent>& out) = 0;
-  virtual double secondsNow() const = 0;    // a monotonic clock for the frame loop
+  virtual double secondsNow() const = 0;  // a monotonic clock for the frame loop
 };
 
 }  // namespace pc

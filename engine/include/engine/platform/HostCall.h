@@ -4,7 +4,8 @@
 // native handlers registered under the same triple. A lookup that fails skips the call.
 //
 //   pc::HostCalls::shared().call("com/quarn/op/OpMain", "callShare", "()V", {});
-//   pc::HostCalls::shared().call("com/quarn/op/OpMain", "onEvent", "(Ljava/lang/String;Ljava/lang/String;I)V",
+//   pc::HostCalls::shared().call("com/quarn/op/OpMain", "onEvent",
+//   "(Ljava/lang/String;Ljava/lang/String;I)V",
 //                                {std::string("win_level"), std::string("level_id"), 12});
 #pragma once
 
