@@ -10,7 +10,7 @@
 namespace scene_test {
 namespace {
 
-class End : public SceneTest {
+class SceneEnd : public SceneTest {
  protected:
   // Meets the objective with `moves` left and runs the end of the level until it is won (at
   // most 20 s); returns the moves counter each time it changed, with the game time.
@@ -37,7 +37,7 @@ class End : public SceneTest {
   double winTime = 0;
 };
 
-TEST_F(End, MovesCountDownToZeroAndNoFurther) {
+TEST_F(SceneEnd, MovesCountDownToZeroAndNoFurther) {
   open(4);
   EXPECT_EQ(play->movesLeft, 10);
   EXPECT_EQ(play->movesLabel->string(), "10");
@@ -48,14 +48,14 @@ TEST_F(End, MovesCountDownToZeroAndNoFurther) {
   EXPECT_EQ(play->movesLabel->string(), "0");
 }
 
-TEST_F(End, TheMoveCounterIsHiddenOnTheFirstThreeLevels) {
+TEST_F(SceneEnd, TheMoveCounterIsHiddenOnTheFirstThreeLevels) {
   for (int level : {1, 2, 3, 4}) {
     open(level);
     EXPECT_EQ(play->movesLabel->isVisible(), level > 3) << "level " << level;
   }
 }
 
-TEST_F(End, AScoreOf999OnATargetOf1000Loses) {
+TEST_F(SceneEnd, AScoreOf999OnATargetOf1000Loses) {
   struct Case {
     int scoreBefore;
     GameScene::Outcome outcome;
@@ -74,7 +74,7 @@ TEST_F(End, AScoreOf999OnATargetOf1000Loses) {
   }
 }
 
-TEST_F(End, StarsByTheScoreAtTheWin) {
+TEST_F(SceneEnd, StarsByTheScoreAtTheWin) {
   open(4);  // stars at 1000, 2000 and 4000
   const std::pair<int, int> cases[] = {{0, 0},    {999, 0},  {1000, 1}, {1999, 1},
                                        {2000, 2}, {3999, 2}, {4000, 3}, {90000, 3}};
@@ -87,7 +87,7 @@ TEST_F(End, StarsByTheScoreAtTheWin) {
   }
 }
 
-TEST_F(End, TheBonusHandsOutMovesInBatches) {
+TEST_F(SceneEnd, TheBonusHandsOutMovesInBatches) {
   struct Case {
     int moves;
     std::vector<int> counter;  // the move counter after each batch
@@ -111,7 +111,7 @@ TEST_F(End, TheBonusHandsOutMovesInBatches) {
   }
 }
 
-TEST_F(End, TheBonusSplashesWhenMovesAreLeft) {
+TEST_F(SceneEnd, TheBonusSplashesWhenMovesAreLeft) {
   open(4);
   harness.clearSounds();
   play->movesLeft = 3;
@@ -122,7 +122,7 @@ TEST_F(End, TheBonusSplashesWhenMovesAreLeft) {
   EXPECT_EQ(harness.effectCount("music/splash_time.ogg"), 1);
 }
 
-TEST_F(End, TheFirstLevelsWinWithoutABonus) {
+TEST_F(SceneEnd, TheFirstLevelsWinWithoutABonus) {
   open(2);
   const double start = gameTime();
   runBonus(5);
@@ -131,7 +131,7 @@ TEST_F(End, TheFirstLevelsWinWithoutABonus) {
   EXPECT_NEAR(winTime - start, (7 + 9) * 0.07 + 1, 0.05);
 }
 
-TEST_F(End, ALostLevelTakesNoMoreMovesUntilExtraMovesArrive) {
+TEST_F(SceneEnd, ALostLevelTakesNoMoreMovesUntilExtraMovesArrive) {
   open(4);
   play->movesLeft = 0;
   EXPECT_TRUE(play->CheckGameOver());
@@ -150,7 +150,7 @@ TEST_F(End, ALostLevelTakesNoMoreMovesUntilExtraMovesArrive) {
   EXPECT_EQ(harness.effectCount("music/SG_spirit_fly.ogg"), 1);
 }
 
-TEST_F(End, OpeningTheLevelIsReported) {
+TEST_F(SceneEnd, OpeningTheLevelIsReported) {
   open(4);
   ASSERT_EQ(events("into_level"), 1);
   const auto& call = harness.hostCalls().calls().back();

@@ -9,9 +9,9 @@
 namespace scene_test {
 namespace {
 
-class Objectives : public SceneTest {};
+class SceneObjectives : public SceneTest {};
 
-TEST_F(Objectives, AScoreLevelIsMetAtItsTarget) {
+TEST_F(SceneObjectives, AScoreLevelIsMetAtItsTarget) {
   open(4);
   EXPECT_EQ(play->levelType, ScoreLevel);
   EXPECT_EQ(play->targetLabel->string(), "1000");
@@ -22,7 +22,7 @@ TEST_F(Objectives, AScoreLevelIsMetAtItsTarget) {
   EXPECT_TRUE(play->targetReached);
 }
 
-TEST_F(Objectives, CapturedPetsCountWhenTheirCageBreaks) {
+TEST_F(SceneObjectives, CapturedPetsCountWhenTheirCageBreaks) {
   open(10);  // bottom row: a cage of 3, a plain green, a cage of 5
   EXPECT_EQ(play->targetLabel->string(), "0:2");
   playChain({{8, 0}, {8, 1}, {8, 2}});
@@ -32,7 +32,7 @@ TEST_F(Objectives, CapturedPetsCountWhenTheirCageBreaks) {
   EXPECT_FALSE(play->targetReached);
 }
 
-TEST_F(Objectives, DiamondsCountInTheBottomRow) {
+TEST_F(SceneObjectives, DiamondsCountInTheBottomRow) {
   open(11);  // a diamond at (6, 3) on two green rows
   EXPECT_EQ(play->targetLabel->string(), "0:2");
   playChain({{7, 2}, {7, 3}, {7, 4}, {8, 4}, {8, 3}, {8, 2}});
@@ -40,7 +40,7 @@ TEST_F(Objectives, DiamondsCountInTheBottomRow) {
   EXPECT_EQ(play->targetLabel->string(), "1:2");
 }
 
-TEST_F(Objectives, DiggingCountsScarecrowsAgainstTheBoardsCount) {
+TEST_F(SceneObjectives, DiggingCountsScarecrowsAgainstTheBoardsCount) {
   open(12);  // two scarecrows in the rows below the view
   EXPECT_EQ(play->objectiveTarget(), 2);
   EXPECT_EQ(play->targetLabel->string(), "0:2");
@@ -50,7 +50,7 @@ TEST_F(Objectives, DiggingCountsScarecrowsAgainstTheBoardsCount) {
   EXPECT_EQ(play->targetLabel->string(), "1:2");
 }
 
-TEST_F(Objectives, JellyCountsTheLastLayerOnly) {
+TEST_F(SceneObjectives, JellyCountsTheLastLayerOnly) {
   open(13);  // sludge under the left of the green rows; (7, 0) has two layers
   EXPECT_EQ(LevelManager::getInstance()->GetTargetNumber(),
             6);  // the board's sludge cells, not the file's 99
@@ -62,7 +62,7 @@ TEST_F(Objectives, JellyCountsTheLastLayerOnly) {
   EXPECT_EQ(board->boxAt(7, 0)->getLevel(), 1);
 }
 
-TEST_F(Objectives, RecipeStepsFollowInOrder) {
+TEST_F(SceneObjectives, RecipeStepsFollowInOrder) {
   open(14);  // three reds, then three greens
   EXPECT_EQ(play->targetLabel->string(), "0:2");
   EXPECT_STREQ(play->recipeColor, "R");
@@ -83,7 +83,7 @@ TEST_F(Objectives, RecipeStepsFollowInOrder) {
   EXPECT_TRUE(play->targetReached);
 }
 
-TEST_F(Objectives, OneMoveCompletesAtMostOneRecipeStep) {
+TEST_F(SceneObjectives, OneMoveCompletesAtMostOneRecipeStep) {
   open(15);  // two steps of three greens
   playChain({{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}});
   EXPECT_EQ(play->recipeStep, 1u);
@@ -93,7 +93,7 @@ TEST_F(Objectives, OneMoveCompletesAtMostOneRecipeStep) {
   EXPECT_TRUE(play->targetReached);
 }
 
-TEST_F(Objectives, TheFingerCarriesTheRecipeCountWhileDrawing) {
+TEST_F(SceneObjectives, TheFingerCarriesTheRecipeCountWhileDrawing) {
   open(14);
   const pc::Vec2 at = centre(1, 1);
   harness.touchDown(centre(0, 0));

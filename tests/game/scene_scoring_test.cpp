@@ -9,7 +9,7 @@
 namespace scene_test {
 namespace {
 
-class Scoring : public SceneTest {};
+class SceneScoring : public SceneTest {};
 
 struct PieceCase {
   const char* name;
@@ -22,7 +22,7 @@ struct PieceCase {
   int points = 0;
 };
 
-TEST_F(Scoring, PointsOfARemovedPiece) {
+TEST_F(SceneScoring, PointsOfARemovedPiece) {
   open(4);
   const PieceCase cases[] = {
       {"1st in the chain", 1, Normal, NoAffect, false, false, Y, 200},
@@ -65,7 +65,7 @@ TEST_F(Scoring, PointsOfARemovedPiece) {
   }
 }
 
-TEST_F(Scoring, AChainOfNineScoresByThrees) {
+TEST_F(SceneScoring, AChainOfNineScoresByThrees) {
   open(4);
   playChain({{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {7, 6}, {7, 5}});
   EXPECT_EQ(play->score, 3 * 200 + 3 * 250 + 3 * 300);
@@ -74,7 +74,7 @@ TEST_F(Scoring, AChainOfNineScoresByThrees) {
   EXPECT_EQ(play->movesLabel->string(), "9");
 }
 
-TEST_F(Scoring, StarGaugesFillOneAfterAnother) {
+TEST_F(SceneScoring, StarGaugesFillOneAfterAnother) {
   open(4);  // stars at 1000, 2000 and 4000
   struct Step {
     int score;
@@ -93,7 +93,7 @@ TEST_F(Scoring, StarGaugesFillOneAfterAnother) {
   }
 }
 
-TEST_F(Scoring, ProgressBarStopsAt940AndShowsItsMarkerFrom150) {
+TEST_F(SceneScoring, ProgressBarStopsAt940AndShowsItsMarkerFrom150) {
   open(4);  // a score of 1000 wins
   struct Step {
     int score, bar;
@@ -110,7 +110,7 @@ TEST_F(Scoring, ProgressBarStopsAt940AndShowsItsMarkerFrom150) {
   }
 }
 
-TEST_F(Scoring, AStoneHitAddsFiftyAndShowsIt) {
+TEST_F(SceneScoring, AStoneHitAddsFiftyAndShowsIt) {
   open(4);
   play->addScore(board->animalAt(2, 2));
   EXPECT_EQ(play->score, 50);
