@@ -1,9 +1,13 @@
 // Every picture, sheet frame, digit atlas and particle file that the board and the play
-// screen use is in the generated resources at the size the game lays it out with.
+// screen use is in the generated resources at the size the game lays it out with; jelly is
+// opaque so stacked quadrants read as one colour.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,9 +60,9 @@ const Expected kBoardArt[] = {
     {"UI/Piece/Piece_{n}.png", 1, 4, 50, 50},
     {"UI/Piece/Piece_C_{n}.png", 1, 4, 50, 50},
     {"UI/Piece/Piece_Corner_{n}.png", 1, 4, 50, 50},
-    {"UI/Piece/Piece_C_3_{n}.png", 1, 2, 50, 12},
-    {"UI/Piece/Piece_C_3_{n}.png", 3, 4, 12, 50},
-    {"UI/Piece/Piece_C_4_{n}.png", 1, 4, 12, 12},
+    {"UI/Piece/Piece_C_3_{n}.png", 1, 2, 50, 10},
+    {"UI/Piece/Piece_C_3_{n}.png", 3, 4, 10, 50},
+    {"UI/Piece/Piece_C_4_{n}.png", 1, 4, 10, 10},
 };
 
 std::string replaced(std::string text, const std::string& from, int value) {
@@ -99,6 +103,57 @@ void expectArt(const std::string& path, PixelSize size) {
 TEST(BoardArt, EveryBoardPictureAndFrameHasItsSize) {
   for (const Expected& e : kBoardArt)
     for (const std::string& path : expand(e)) expectArt(path, {e.width, e.height});
+}
+
+// The board stacks a thicker jelly cell's edge quadrant over its thinner neighbour's fill, so
+// jelly must be opaque inside its shape or that quarter shows darker than the rest of the cell.
+TEST(BoardArt, JellyIsOpaqueInsideAndDeepensWithLayers) {
+  std::optional<SheetTable> sheet = readSheetTable(kRoot / "UI/sludge/sludge.plist");
+  ASSERT_TRUE(sheet);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
+      cairo_image_surface_create_from_png((kRoot / "UI/sludge" / sheet->textureFileName).c_str()),
+      cairo_surface_destroy);
+  ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(png.get());
+  const int stride = cairo_image_surface_get_stride(png.get());
+  // Premultiplied ARGB of pixel (x, y) of a frame.
+  auto pixel = [&](const FrameRect& f, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(data + size_t(f.y + y) * stride)[f.x + x];
+  };
+  auto frame = [&](int layers, int piece) {
+    auto it = sheet->frames.find("sludge_" + std::to_string(layers) + "_" + std::to_string(piece) + ".png");
+    EXPECT_NE(it, sheet->frames.end());
+    return it == sheet->frames.end() ? FrameRect{} : it->second;
+  };
+  auto brightness = [](uint32_t p) { return int((p >> 16) & 0xff) + int((p >> 8) & 0xff) + int(p & 0xff); };
+  int lastCentre = 3 * 255 + 1;
+  for (int layers = 1; layers <= 5; ++layers) {
+    const FrameRect fill = frame(layers, 5);
+    if (fill.width != 50 || fill.height != 50) continue;  // reported by the size test
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 50; ++x) {
+        ASSERT_EQ(pixel(fill, x, y) >> 24, 255u) << "sludge_" << layers << "_5 at " << x << "," << y;
+      }
+    }
+    // An edge piece is opaque away from its rounded corner and rim, as is an inside corner's tip.
+    for (int piece = 1; piece <= 4; ++piece) {
+      const FrameRect edge = frame(layers, piece);
+      if (edge.width != 50 || edge.height != 50) continue;
+      for (int y = 15; y < 35; ++y) {
+        for (int x = 15; x < 35; ++x) {
+          ASSERT_EQ(pixel(edge, x, y) >> 24, 255u)
+              << "sludge_" << layers << "_" << piece << " at " << x << "," << y;
+        }
+      }
+    }
+    const FrameRect inner = frame(layers, 6);
+    if (inner.width == 50) {
+      EXPECT_EQ(pixel(inner, 1, 1) >> 24, 255u) << "sludge_" << layers << "_6";
+    }
+    const int centre = brightness(pixel(fill, 25, 25));
+    EXPECT_LT(centre, lastCentre) << layers << " layers are no deeper than " << layers - 1;
+    lastCentre = centre;
+  }
 }
 
 TEST(BoardArt, EveryPlayScreenPictureHasItsSize) {

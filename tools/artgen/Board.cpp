@@ -33,7 +33,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kCell = 100;
 constexpr int kQuarter = kCell / 2;
-constexpr int kFrameBand = 12;
+// 10 points: a 7-column board leaves just 10 points of screen either side of its cells.
+constexpr int kFrameBand = 10;
 constexpr int kMaxSludgeLayers = 5;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -134,34 +135,31 @@ void addFramePieces(ArtCatalog& catalog) {
 
 // ---- Jelly ------------------------------------------------------------------------------
 
+// One to five layers: pinks from pale to deep, each warmed a little towards the cream tiles.
 Rgb jellyColour(int layers) {
-  static const Rgb colours[kMaxSludgeLayers] = {hex(0xffb0d8), hex(0xff78bd), hex(0xe8449e), hex(0xc42a85),
-                                                hex(0x9c1a6c)};
+  static const Rgb colours[kMaxSludgeLayers] = {hex(0xfdb8d1), hex(0xfd86bb), hex(0xe955a0), hex(0xc83888),
+                                                hex(0xa0246f)};
   return colours[std::clamp(layers, 1, kMaxSludgeLayers) - 1];
 }
 
 // Jelly at a pixel `inside` pixels from the jelly's edge (negative: outside). More layers give
 // a deeper colour and denser bubbles, so the count reads without colour. The rim stays thin:
 // a quadrant next to other jelly is drawn as plain fill, and a heavy rim would stop short there.
+// Jelly is opaque inside its shape (only the anti-aliased rim is soft): the board lays a thicker
+// cell's edge quadrant over the thinner neighbour's fill, and see-through pictures would add up
+// to a darker quarter there.
 Rgba jellyAt(int layers, double inside, double x, double y) {
   if (inside <= -0.5) return {palette::white, 0};
   double coverage = clamp01(inside + 0.5);
   Rgb c = jellyColour(layers);
-  double alpha = 0.8 + 0.03 * layers;
-  if (inside < 2.5) {
-    c = c.darker(0.3);
-    alpha = 0.95;
-  }
+  if (inside < 2.5) c = c.darker(0.3);
   if (layers >= 2) {
     double spacing = layers >= 3 ? 12.5 : 25;
     double gx = std::fmod(x, spacing) - spacing / 2, gy = std::fmod(y, spacing) - spacing / 2;
     double dot = 2.2 + 0.3 * layers;
-    if (std::hypot(gx, gy) < dot && inside > 3.5) {
-      c = c.lighter(0.65);
-      alpha = 0.95;
-    }
+    if (std::hypot(gx, gy) < dot && inside > 3.5) c = c.lighter(0.65);
   }
-  return {c, alpha * coverage};
+  return {c, coverage};
 }
 
 // Distance inside a quadrant-sized jelly whose outer corner at (0, 0) is rounded.
