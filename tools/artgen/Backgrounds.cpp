@@ -47,16 +47,18 @@ void cloud(cairo_t* cr, double cx, double cy, double size, double alpha = 1) {
   }
 }
 
-// A hill line across the whole width, filled down to the bottom.
+// A hill line across the whole width, filled down to the bottom. The shape's sides and bottom
+// lie beyond the picture, so only the ridge gets an outline, not the picture's edges.
 void hills(cairo_t* cr, int w, int h, double baseY, double amplitude, double waves, double phase,
            Rgb colour) {
+  constexpr int kBeyond = 8;
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, h);
-  for (int x = 0; x <= w; x += 8) {
+  cairo_move_to(cr, -kBeyond, h + kBeyond);
+  for (int x = -kBeyond; x <= w + kBeyond; x += 8) {
     double y = baseY - amplitude * (0.5 + 0.5 * std::sin(x / double(w) * waves * 2 * kPi + phase));
     cairo_line_to(cr, x, y);
   }
-  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, w + kBeyond, h + kBeyond);
   cairo_close_path(cr);
   fillVertical(cr, baseY - amplitude, h, colour.lighter(0.15), colour.darker(0.1));
   outline(cr, 3, colour.darker(0.35), 0.6);
