@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "DesktopApp.h"
+#include "GameStart.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"petchain: draw chains of matching pets to clear the board"};
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--store", store,
                  "How the simulated store answers purchases: approve, decline or ask (on stdin)")
       ->check(CLI::IsMember({"approve", "decline", "ask"}));
+  addGameStartOptions(app);  // --level N
   CLI11_PARSE(app, argc, argv);
   parseStoreMode(store, options.store);
 
