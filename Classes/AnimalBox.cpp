@@ -16,11 +16,11 @@ std::string num(int n) { return std::to_string(n); }
 // Layers inside a tile: the checker background, the jelly, then the frame pieces.
 enum TileZ { kZBackground, kZSludge, kZFrame, kZSplash };
 
-// Cells are 100 points; a quarter's centre lies 25 from the cell's, the 12-point frame band
-// outside the cell 56 from it, and a cap at a cell corner 44 along the side.
+// Cells are 100 points; a quarter's centre lies 25 from the cell's, the 10-point frame band
+// outside the cell 55 from it, and a cap at a cell corner 45 along the side.
 constexpr float kQuarter = 25;
-constexpr float kOutside = 56;
-constexpr float kAlongSide = 44;
+constexpr float kOutside = 55;
+constexpr float kAlongSide = 45;
 constexpr int kSludgePictureLayers = 5;  // jelly pictures exist for 1..5 layers
 
 void ensureSheet(const std::string& sheet) {

@@ -80,21 +80,21 @@ TEST_F(CellLooks, FramePiecesOfHolesCornersAndEdges) {
       // An empty cell in the top row: the sides only above, caps where the top edge meets it.
       {0,
        2,
-       {"Piece_C_3@-25,25", "Piece_C_4@25,25", "Piece_3@-25,-25", "Piece_4@25,-25", "Piece_C_4_2@-44,56",
-        "Piece_C_4_1@44,56"},
-       {"Piece_C_3_2@-25,56"}},
+       {"Piece_C_3@-25,25", "Piece_C_4@25,25", "Piece_3@-25,-25", "Piece_4@25,-25", "Piece_C_4_2@-45,55",
+        "Piece_C_4_1@45,55"},
+       {"Piece_C_3_2@-25,55"}},
       // A plain corner cell: strips outside both edges and the rounded outer corner.
       {0,
        0,
-       {"Piece_C_3_4@-56,25", "Piece_C_3_4@-56,-25", "Piece_C_3_2@-25,56", "Piece_C_3_2@25,56",
-        "Piece_C_4_1@-56,56"},
+       {"Piece_C_3_4@-55,25", "Piece_C_3_4@-55,-25", "Piece_C_3_2@-25,55", "Piece_C_3_2@25,55",
+        "Piece_C_4_1@-55,55"},
        {}},
       // "x" is a cell but not a plain one: caps end the bands of its plain neighbours.
-      {5, 6, {"Piece_C_4_4@56,44", "Piece_C_4_4@-44,-56"}, {"Piece_C_4_4@56,-56", "Piece_C_3_1@-25,-56"}},
-      {5, 5, {"Piece_C_3_1@-25,-56", "Piece_C_3_1@25,-56"}, {"Piece_C_4_4@56,-56"}},
+      {5, 6, {"Piece_C_4_4@55,45", "Piece_C_4_4@-45,-55"}, {"Piece_C_4_4@55,-55", "Piece_C_3_1@-25,-55"}},
+      {5, 5, {"Piece_C_3_1@-25,-55", "Piece_C_3_1@25,-55"}, {"Piece_C_4_4@55,-55"}},
       // Walls in an L round a plain cell: an inside corner, and caps on the left edge.
-      {4, 0, {"Piece_Corner_1@25,-25", "Piece_C_4_3@-56,44", "Piece_C_1@-25,25", "Piece_C_1@25,25"}, {}},
-      {5, 0, {"Piece_C_4_3@44,-56", "Piece_C_4@25,25", "Piece_C_4@25,-25"}, {"Piece_Corner_1@25,-25"}},
+      {4, 0, {"Piece_Corner_1@25,-25", "Piece_C_4_3@-55,45", "Piece_C_1@-25,25", "Piece_C_1@25,25"}, {}},
+      {5, 0, {"Piece_C_4_3@45,-55", "Piece_C_4@25,25", "Piece_C_4@25,-25"}, {"Piece_Corner_1@25,-25"}},
       // A plain cell in the middle draws nothing.
       {3, 3, {}, {}},
   };
