@@ -1,5 +1,7 @@
 #include "sdl/SdlRenderer.h"
 
+#include "sdl/TriangleSplit.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -201,10 +203,22 @@ void SdlRenderer::drawBatch(const DrawList& list, const DrawCommand& command) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
   }
-  SDL_RenderGeometry(renderer_, texture,
-                     reinterpret_cast<const SDL_Vertex*>(&list.vertices()[command.firstVertex]),
-                     static_cast<int>(command.vertexCount), &list.indices()[command.firstIndex],
-                     static_cast<int>(command.indexCount));
+  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&list.vertices()[command.firstVertex]);
+  const int* indices = &list.indices()[command.firstIndex];
+  const int indexCount = static_cast<int>(command.indexCount);
+  if (isSoftware() && hasLargeTriangle(vertices, indices, indexCount, kSoftwareTriangleLimit)) {
+    splitVertices_.clear();
+    splitLargeTriangles(vertices, indices, indexCount, kSoftwareTriangleLimit, splitVertices_);
+    SDL_RenderGeometry(renderer_, texture, splitVertices_.data(), static_cast<int>(splitVertices_.size()), nullptr,
+                       0);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(command.vertexCount), indices, indexCount);
+}
+
+bool SdlRenderer::isSoftware() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 bool SdlRenderer::ensureTargets(int width, int height) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include <cstddef>
 #include <vector>
@@ -69,6 +70,10 @@ class SdlRenderer : public RenderBackend {
   };
   void dropTextures();
   void drawBatch(const DrawList& list, const DrawCommand& command);
+  // SDL's software renderer maps textures wrongly across triangles much larger than this, so
+  // larger ones are cut up before they are drawn there.
+  static constexpr float kSoftwareTriangleLimit = 256;
+  bool isSoftware() const;
   bool ensureTargets(int width, int height);
   void beginStencil(const DrawList& list, std::size_t commandIndex);
   void beginContent();
@@ -95,6 +100,7 @@ class SdlRenderer : public RenderBackend {
   SDL_Rect rect_{};
   bool forceCpuClip_ = false;
   bool customBlendWorks_ = false;
+  std::vector<SDL_Vertex> splitVertices_;  // reused: no allocation once warm
 };
 
 }  // namespace pc

@@ -1,0 +1,24 @@
+// Splits large triangles into smaller ones with the same picture.
+//
+// SDL's software renderer maps textures wrongly across very large triangles (a full-screen
+// background shows a seam along its diagonal and a shifted half). Cutting every triangle whose
+// on-screen extent exceeds a limit into four at its edge midpoints, recursively, keeps each piece
+// small; position, colour and texture coordinates are interpolated linearly, which is exact for
+// the affine mapping of a triangle.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace pc {
+
+// True when some triangle of the indexed list is wider or taller than `maxExtent` pixels.
+bool hasLargeTriangle(const SDL_Vertex* vertices, const int* indices, int indexCount, float maxExtent);
+
+// Appends the triangles of the indexed list to `out` as a plain (non-indexed) triangle list,
+// with every triangle no wider and no taller than `maxExtent` pixels.
+void splitLargeTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount, float maxExtent,
+                         std::vector<SDL_Vertex>& out);
+
+}  // namespace pc

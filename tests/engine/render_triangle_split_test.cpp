@@ -1,0 +1,56 @@
+// Large triangles are cut for SDL's software renderer: the pieces must cover exactly the
+// original triangle and carry the same texture mapping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "sdl/TriangleSplit.h"
+
+namespace pc {
+namespace {
+
+float area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                   (c.position.x - a.position.x) * (b.position.y - a.position.y)) *
+         0.5f;
+}
+
+SDL_Vertex vertex(float x, float y, float u, float v) { return {{x, y}, {255, 255, 255, 255}, {u, v}}; }
+
+TEST(TriangleSplit, PiecesAreSmallCoverTheQuadAndKeepTheMapping) {
+  // A full-screen background quad: bottom-left, bottom-right, top-right, top-left.
+  const SDL_Vertex quad[4] = {vertex(0, 1280, 0, 1), vertex(720, 1280, 1, 1), vertex(720, 0, 1, 0),
+                              vertex(0, 0, 0, 0)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  ASSERT_TRUE(hasLargeTriangle(quad, indices, 6, 256));
+
+  std::vector<SDL_Vertex> pieces;
+  splitLargeTriangles(quad, indices, 6, 256, pieces);
+  ASSERT_EQ(pieces.size() % 3, 0u);
+  float total = 0;
+  for (std::size_t i = 0; i < pieces.size(); i += 3) {
+    total += area(pieces[i], pieces[i + 1], pieces[i + 2]);
+    for (std::size_t k = i; k < i + 3; ++k) {
+      // The quad maps x to u and y to v linearly: every new corner must sit on that map.
+      EXPECT_NEAR(pieces[k].tex_coord.x, pieces[k].position.x / 720, 1e-5);
+      EXPECT_NEAR(pieces[k].tex_coord.y, pieces[k].position.y / 1280, 1e-5);
+    }
+  }
+  EXPECT_NEAR(total, 720.0f * 1280.0f, 1.0f);
+  const int smallIndices[3] = {0, 1, 2};
+  EXPECT_FALSE(hasLargeTriangle(pieces.data(), smallIndices, 3, 256));
+}
+
+TEST(TriangleSplit, SmallTrianglesPassUnchanged) {
+  const SDL_Vertex tri[3] = {vertex(10, 10, 0, 0), vertex(110, 10, 1, 0), vertex(10, 110, 0, 1)};
+  const int indices[3] = {0, 1, 2};
+  EXPECT_FALSE(hasLargeTriangle(tri, indices, 3, 256));
+  std::vector<SDL_Vertex> out;
+  splitLargeTriangles(tri, indices, 3, 256, out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[1].position.x, 110);
+}
+
+}  // namespace
+}  // namespace pc
