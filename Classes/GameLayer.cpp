@@ -1036,7 +1036,9 @@ void GameLayer::moveAnimal() {
   for (AnimalObj* p : animals)
     if (p && p->getAnimalStateType() == MovingCell) moving.push_back(p);
   if (moving.empty()) return;
-  AnimalObj* w = moving[static_cast<size_t>(randomDraw() * static_cast<float>(moving.size()))];
+  // A draw of exactly 1 would pick one past the last: it takes the last instead.
+  const size_t pick = static_cast<size_t>(randomDraw() * static_cast<float>(moving.size()));
+  AnimalObj* w = moving[std::min(pick, moving.size() - 1)];
   if (isMove(w) || w->getAnimalStateType() != MovingCell) return;
   int r = w->getRow(), c = w->getCol();
   if (d <= 250) {

@@ -1,5 +1,8 @@
 // Gravity and refill: falls in order with stacked new pieces, holes under a stone, portals,
 // diamonds collected in the bottom row, and moving cells.
+#include <array>
+#include <cstdint>
+
 #include "board_support.h"
 
 namespace {
@@ -128,6 +131,39 @@ TEST_F(BoardTest, MovingCellSwapsOnlyWithAnAnimal) {
     EXPECT_EQ(cell->position(), leftAt);
     EXPECT_EQ(left->position(), cellAt);
   }
+}
+
+// An lrand48 state (for seed48) whose next draw has int(r x 1000) in [low, high] and whose draw
+// after that is 2^31 - 1, which as a float draw is exactly 1.
+std::array<unsigned short, 3> stateWithSecondDrawOne(int low, int high) {
+  constexpr uint64_t kA = 0x5DEECE66DULL, kC = 0xB, kMask = (1ULL << 48) - 1;
+  uint64_t inverse = kA;  // of kA modulo 2^48, by Newton's iteration
+  for (int i = 0; i < 5; ++i) inverse = inverse * (2 - kA * inverse) & kMask;
+  for (uint64_t lowBits = 0; lowBits < (1u << 17); ++lowBits) {
+    const uint64_t second = (uint64_t{0x7FFFFFFF} << 17) | lowBits;
+    const uint64_t first = (second - kC) * inverse & kMask;
+    const int d = static_cast<int>(asDraw(static_cast<long>(first >> 17)) * 1000.0f);
+    if (d < low || d > high) continue;
+    const uint64_t state = (first - kC) * inverse & kMask;
+    return {static_cast<unsigned short>(state), static_cast<unsigned short>(state >> 16),
+            static_cast<unsigned short>(state >> 32)};
+  }
+  ADD_FAILURE() << "no state gives a first draw in " << low << ".." << high;
+  return {};
+}
+
+TEST_F(BoardTest, MovingCellPickOfExactlyOneTakesTheLastMovingCell) {
+  load(kMovingCell);
+  AnimalObj* cell = at(1, 1);
+  AnimalObj* left = at(1, 0);
+  std::array<unsigned short, 3> state = stateWithSecondDrawOne(0, 250);  // left, then the pick
+  seed48(state.data());
+  EXPECT_LE(asDraw(lrand48()) * 1000.0f, 251.0f);
+  ASSERT_EQ(asDraw(lrand48()), 1.0f);
+  seed48(state.data());
+  board->moveAnimal();
+  EXPECT_EQ(at(1, 0), cell) << "the only moving cell stepped left";
+  EXPECT_EQ(at(1, 1), left);
 }
 
 TEST_F(BoardTest, WithoutAMovingCellOnlyTheDirectionIsDrawn) {
