@@ -724,8 +724,9 @@ void GameLayer::explodeAnimal(AnimalObj* p) {
       p->setIgnoreCheck(true);
       p->setLevel(strength);
       p->changeFunctionType(None);
-      if (strength > 0) {  // the cage holds
+      if (strength > 0) {  // the cage holds: the piece stays and leaves the chain
         p->setIsNeedRemove(false);
+        p->setRemoveNum(0);
         return;
       }
     } else if (p->getLevel() > 0) {

@@ -156,6 +156,28 @@ TEST_F(BoardTest, CageDamageInAndOutOfTheChain) {
   }
 }
 
+// A cage that holds leaves the committed chain: when a beam breaks it in a later move it is no
+// longer the fifth piece of the old chain (no chain-place sound 15, and the play screen scores it
+// as a piece outside the chain).
+TEST_F(BoardTest, CageThatHoldsForgetsItsPlaceInTheChain) {
+  load(kPlain);
+  pc::RefPtr<AnimalObj> cage = at(6, 3);
+  cage->setAnimalStateType(Cell);
+  cage->setLevel(8);
+  drawChain({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}});
+  ASSERT_TRUE(stepUntil([this] { return board->touchReady && board->boardIdle; }));
+  ASSERT_FALSE(gone(cage));
+  EXPECT_EQ(cage->getLevel(), 3);
+  EXPECT_EQ(cage->getRemoveNum(), 0);
+
+  for (int r = 4; r <= 6; ++r) at(r, 0)->setAnimalType(B);
+  at(4, 0)->changeFunctionType(Horizontal);  // fires along row 6 from the chain's end
+  drawChain({{4, 0}, {5, 0}, {6, 0}});
+  harness.stepSeconds(2);
+  EXPECT_TRUE(gone(cage)) << "3 - 5: the beam broke it";
+  EXPECT_TRUE(timesOfSound(15).empty());
+}
+
 TEST_F(BoardTest, CagedPieceLabelShowsWhatTheChainWillLeave) {
   load(kCage);
   AnimalObj* cage = at(1, 1);
