@@ -428,6 +428,12 @@ void GameLayer::touchCancelled(pc::Touch*) {
 void GameLayer::cancelChain() {
   clearAffect();
   unselectAllAndClearLines();
+  // A chain of three the tutorial refused was already marked for removal; it stays on the board
+  // and must not be taken away with the next move.
+  for (AnimalObj* p : chain) {
+    p->setIsNeedRemove(false);
+    p->setRemoveNum(0);
+  }
   chain.clear();
   lastAnimal = nullptr;
   touchReady = true;
