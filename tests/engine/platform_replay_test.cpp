@@ -2,6 +2,9 @@
 // same final state.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "Harness.h"
 #include "TempFolder.h"
 #include "engine/core/Director.h"
@@ -103,17 +106,79 @@ TEST(ReplayTest, ARecordedSessionReplaysToTheSameState) {
   EXPECT_EQ(tally->frames, recordedFrames);
 }
 
+std::string writeText(const pc::test::TempFolder& dir, const char* text) {
+  const std::string file = dir.file("recording.txt");
+  FILE* f = std::fopen(file.c_str(), "w");
+  std::fputs(text, f);
+  std::fclose(f);
+  return file;
+}
+
+TEST(ReplayTest, TheHeaderReadsBackAsWritten) {
+  pc::test::TempFolder dir("replay");
+  const std::string file = dir.file("session.txt");
+  {
+    pc::RecordingHeader header;
+    header.frameSize = pc::Size{540, 960.5f};
+    header.tags = {{"level", "12"}, {"note", "two words"}, {"bad key", "left out"}, {"empty", ""}};
+    pc::InputFileRecorder recorder(file, -77, header);
+    recorder.record(3, {key(Kind::KeyBack)});
+    recorder.finish(5);
+  }
+  pc::InputReplay session;
+  ASSERT_TRUE(session.load(file));
+  EXPECT_EQ(session.seed(), -77);
+  EXPECT_EQ(session.frameSize(), pc::Size(540, 960.5f));
+  EXPECT_EQ(session.tag("level"), "12");
+  EXPECT_EQ(session.tag("note"), "two words");
+  EXPECT_EQ(session.header().tags.size(), 2u);  // the unwritable tags were left out
+  EXPECT_EQ(session.tag("lvl"), std::nullopt);
+  EXPECT_EQ(session.eventsAt(3).size(), 1u);
+  EXPECT_EQ(session.finalFrame(), 5u);
+}
+
+TEST(ReplayTest, OlderAndNewerRecordingsLoad) {
+  struct Case {
+    const char* text;
+    std::optional<pc::Size> frame;
+    std::optional<std::string> level;
+  };
+  const Case cases[] = {
+      // version 1: no header lines
+      {"petchain-input 1\nseed 9\n2 touch-began 0 10 20\n4 key-back\nend 6\n", std::nullopt, std::nullopt},
+      {"petchain-input 2\nseed 9\nframe 540 960\ntag level 3\n2 touch-began 0 10 20\n4 key-back\nend 6\n",
+       pc::Size{540, 960}, "3"},
+      // a header keyword from a newer writer is skipped
+      {"petchain-input 2\nseed 9\ndisplay-scale 2\ntag level 3\r\n2 touch-began 0 10 20\n4 key-back\nend 6\n",
+       std::nullopt, "3"},
+  };
+  pc::test::TempFolder dir("replay");
+  for (const Case& c : cases) {
+    pc::InputReplay session;
+    ASSERT_TRUE(session.load(writeText(dir, c.text))) << c.text;
+    EXPECT_EQ(session.seed(), 9) << c.text;
+    EXPECT_EQ(session.frameSize(), c.frame) << c.text;
+    EXPECT_EQ(session.tag("level"), c.level) << c.text;
+    ASSERT_EQ(session.eventsAt(2).size(), 1u) << c.text;
+    EXPECT_EQ(session.eventsAt(2)[0].pixel, pc::Vec2(10, 20)) << c.text;
+    EXPECT_EQ(session.eventsAt(4).size(), 1u) << c.text;
+    EXPECT_EQ(session.finalFrame(), 6u) << c.text;
+  }
+}
+
 TEST(ReplayTest, MalformedRecordingsAreRefused) {
   pc::test::TempFolder dir("replay");
-  pc::test::Harness h;
-  for (const char* text : {"", "not a recording\n", "petchain-input 1\nseed 1\n3 touch-began 0 x y\n",
-                           "petchain-input 1\n5 fly-away\n"}) {
-    const std::string file = dir.file("bad.txt");
-    FILE* f = std::fopen(file.c_str(), "w");
-    std::fputs(text, f);
-    std::fclose(f);
+  for (const char* text :
+       {"", "not a recording\n", "petchain-input 1\nseed 1\n3 touch-began 0 x y\n",
+        "petchain-input 1\n5 fly-away\n", "petchain-input 3\nseed 1\n", "petchain-input 2\nframe 540\n",
+        "petchain-input 2\nframe 0 960\n", "petchain-input 2\nframe 540 960\nframe 540 960\n",
+        "petchain-input 2\n1 key-back\nframe 540 960\n", "petchain-input 2\ntag level\n",
+        "petchain-input 2\ntag\n", "petchain-input 2\ntag a 1\ntag a 2\n",
+        "petchain-input 2\n1 key-back\ntag level 2\n", "petchain-input 2\n1 key-back\nlater-keyword\n",
+        "petchain-input 2\n-1 key-back\n"}) {
     pc::InputReplay session;
-    EXPECT_FALSE(session.load(file)) << text;
+    EXPECT_FALSE(session.load(writeText(dir, text))) << text;
+    EXPECT_EQ(session.frameSize(), std::nullopt) << text;
   }
   pc::InputReplay missing;
   EXPECT_FALSE(missing.load(dir.file("none.txt")));

@@ -1,7 +1,9 @@
 // Input recording and replay in a plain text format, one event per line.
 #include "engine/platform/InputRecording.h"
 
+#include <cctype>
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -48,15 +50,58 @@ bool isTouch(Kind kind) {
          kind == Kind::TouchCancelled;
 }
 
+// Version 2 added the header lines; a version-1 file is a version-2 file without them.
+constexpr int kFormatVersion = 2;
+
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string trimmed(const std::string& text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && isSpace(text[begin])) ++begin;
+  while (end > begin && isSpace(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// A tag reads back as it was written only when its key is one word and its value one line
+// without spaces at either end.
+bool isWritableTag(const std::string& key, const std::string& value) {
+  for (char c : key)
+    if (isSpace(c)) return false;
+  for (char c : value)
+    if (c == '\n' || c == '\r') return false;
+  return !key.empty() && !value.empty() && trimmed(value) == value;
+}
+
+bool isValidSize(Size size) {
+  return std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 && size.height > 0;
+}
+
 }  // namespace
 
-InputFileRecorder::InputFileRecorder(const std::string& path, long seed)
+InputFileRecorder::InputFileRecorder(const std::string& path, long seed, const RecordingHeader& header)
     : file_(std::fopen(path.c_str(), "w")) {
   if (!file_) {
     log("Input: cannot write the recording \"%s\": %s", path.c_str(), std::strerror(errno));
     return;
   }
-  std::fprintf(file_, "petchain-input 1\nseed %ld\n", seed);
+  std::fprintf(file_, "petchain-input %d\nseed %ld\n", kFormatVersion, seed);
+  if (header.frameSize) {
+    if (isValidSize(*header.frameSize)) {
+      std::fprintf(file_, "frame %.9g %.9g\n", header.frameSize->width, header.frameSize->height);
+    } else {
+      log("Input: the frame size %g x %g is left out of the recording", header.frameSize->width,
+          header.frameSize->height);
+    }
+  }
+  for (const auto& [key, value] : header.tags) {
+    if (isWritableTag(key, value)) {
+      std::fprintf(file_, "tag %s %s\n", key.c_str(), value.c_str());
+    } else {
+      log("Input: the tag \"%s\" is left out of the recording: its key must be one word and its value "
+          "one line",
+          key.c_str());
+    }
+  }
   std::fflush(file_);
 }
 
@@ -86,6 +131,7 @@ void InputFileRecorder::finish(uint64_t finalFrame) {
 bool InputReplay::load(const std::string& path) {
   frames_.clear();
   seed_ = 0;
+  header_ = {};
   finalFrame_ = 0;
   std::ifstream in(path);
   if (!in) {
@@ -98,6 +144,7 @@ bool InputReplay::load(const std::string& path) {
   auto fail = [&](const char* why) {
     log("Input: the recording \"%s\" is malformed at line %d: %s", path.c_str(), lineNumber, why);
     frames_.clear();
+    header_ = {};
     return false;
   };
   while (std::getline(in, line)) {
@@ -107,8 +154,9 @@ bool InputReplay::load(const std::string& path) {
     if (!(words >> first)) continue;
     if (lineNumber == 1) {
       int version = 0;
-      if (first != "petchain-input" || !(words >> version) || version != 1)
+      if (first != "petchain-input" || !(words >> version) || version < 1)
         return fail("not a petchain recording");
+      if (version > kFormatVersion) return fail("written in a newer format than this game reads");
       continue;
     }
     if (first == "seed") {
@@ -120,11 +168,40 @@ bool InputReplay::load(const std::string& path) {
       ended = true;
       continue;
     }
+    const bool inHeader = frames_.empty();
+    if (first == "frame") {
+      if (!inHeader) return fail("the frame size comes after the first event");
+      if (header_.frameSize) return fail("a second frame size");
+      Size size;
+      if (!(words >> size.width >> size.height) || !isValidSize(size)) return fail("bad frame size");
+      header_.frameSize = size;
+      continue;
+    }
+    if (first == "tag") {
+      if (!inHeader) return fail("a tag comes after the first event");
+      std::string key, value;
+      if (!(words >> key)) return fail("a tag without a key");
+      std::getline(words, value);
+      value = trimmed(value);
+      if (value.empty()) return fail("a tag without a value");
+      if (tag(key)) return fail("a tag given twice");
+      header_.tags.emplace_back(key, value);
+      continue;
+    }
+    if (std::isalpha(static_cast<unsigned char>(first[0]))) {
+      if (!inHeader) return fail("unknown event");
+      // A header line from a newer writer: what this game does not know it does not need.
+      log("Input: skipping the header line \"%s\" of the recording \"%s\" (line %d): unknown keyword",
+          first.c_str(), path.c_str(), lineNumber);
+      continue;
+    }
     uint64_t frame = 0;
     std::string kindName;
     InputEvent e{};
     std::istringstream again(line);
-    if (!(again >> frame >> kindName) || !kindNamed(kindName, e.kind)) return fail("unknown event");
+    if (!std::isdigit(static_cast<unsigned char>(first[0])) || !(again >> frame >> kindName) ||
+        !kindNamed(kindName, e.kind))
+      return fail("unknown event");
     if (isTouch(e.kind) && !(again >> e.touchId >> e.pixel.x >> e.pixel.y)) return fail("bad touch");
     if (e.kind == Kind::Resized && !(again >> e.frameSize.width >> e.frameSize.height))
       return fail("bad size");
@@ -133,6 +210,12 @@ bool InputReplay::load(const std::string& path) {
   if (lineNumber == 0) return fail("empty file");
   if (!ended) finalFrame_ = frames_.empty() ? 0 : frames_.rbegin()->first + 1;  // a cut-off session
   return true;
+}
+
+std::optional<std::string> InputReplay::tag(const std::string& key) const {
+  for (const auto& [k, value] : header_.tags)
+    if (k == key) return value;
+  return std::nullopt;
 }
 
 const std::vector<InputEvent>& InputReplay::eventsAt(uint64_t frame) const {

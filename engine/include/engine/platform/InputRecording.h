@@ -5,22 +5,40 @@
 // director and the real window and hands every poll's events, with the frame number
 // (Director::frameCount() at the poll), to a recorder; replay() puts a window in front of the
 // director that returns the same events at the same frame numbers, and steps the same frames.
+// The recording also says what the session started from (the window's frame size, and facts
+// the game adds as tags, such as its level), so a replay needs nothing repeated by hand.
 //
-//   pc::InputFileRecorder rec("session.txt", seed);      // desktop: --record session.txt
+//   pc::RecordingHeader header{window->frameSize(), {{"level", "4"}}};
+//   pc::InputFileRecorder rec("session.txt", seed, header);   // desktop: --record session.txt
 //   pc::RecordingWindow recording(*window, rec);
 //   director.setBackends(&renderer, &recording, &audio);
 //   ...
-//   pc::InputReplay session;                               // later, headless
-//   if (session.load("session.txt")) { srand48(session.seed()); pc::replay(director, session); }
+//   pc::InputReplay session;                                    // later, headless
+//   if (session.load("session.txt")) {
+//     // open the level session.tag("level") on a window of session.frameSize() ...
+//     srand48(session.seed());
+//     pc::replay(director, session);
+//   }
 //
-// File format, one record per line: "petchain-input 1", "seed <n>", then
-// "<frame> <kind> [touchId x y | width height]" per event, and "end <frame>" last.
+// File format, one record per line:
+//   petchain-input 2             version (version-1 files, which have no header lines, still load)
+//   seed <n>
+//   frame <width> <height>       optional: the window's frame size in pixels when recording began
+//   tag <key> <value>            optional, any number: a fact the game adds; key is one word, the
+//                                value is the rest of the line
+//   <frame> <kind> [touchId x y | width height]   one per event, frames ascending
+//   end <frame>                  last; missing when the session was cut off
+// Header lines come before the first event. A header line with a keyword this reader does not
+// know (from a newer writer) is skipped with a logged note; a malformed known line fails the load.
+// A resize during the session is an event ("resized"); the "frame" line is only the start size.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Backends.h"
@@ -38,10 +56,17 @@ class InputRecorder {
   virtual void finish(uint64_t finalFrame) = 0;
 };
 
+// What a session started from, written at the top of its recording.
+struct RecordingHeader {
+  std::optional<Size> frameSize;                          // window pixels when recording began
+  std::vector<std::pair<std::string, std::string>> tags;  // key (one word), value (one line)
+};
+
 // Writes a session to a text file, flushed after every frame with input.
 class InputFileRecorder : public InputRecorder {
  public:
-  InputFileRecorder(const std::string& path, long seed);
+  // A tag whose key is not one word or whose value is empty or spans lines is left out (logged).
+  InputFileRecorder(const std::string& path, long seed, const RecordingHeader& header = {});
   ~InputFileRecorder() override;
   InputFileRecorder(const InputFileRecorder&) = delete;
   InputFileRecorder& operator=(const InputFileRecorder&) = delete;
@@ -60,12 +85,18 @@ class InputReplay {
   // False (with a logged reason) when the file is missing or malformed.
   bool load(const std::string& path);
   long seed() const { return seed_; }
+  // The window's frame size when recording began (none in version-1 recordings).
+  std::optional<Size> frameSize() const { return header_.frameSize; }
+  // The value of the tag `key`, if the recording has it.
+  std::optional<std::string> tag(const std::string& key) const;
+  const RecordingHeader& header() const { return header_; }
   uint64_t finalFrame() const { return finalFrame_; }
   // The events handed over at `frame`, in their order (empty when none).
   const std::vector<InputEvent>& eventsAt(uint64_t frame) const;
 
  private:
   long seed_ = 0;
+  RecordingHeader header_;
   uint64_t finalFrame_ = 0;
   std::map<uint64_t, std::vector<InputEvent>> frames_;
 };
