@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "AppDelegate.h"
 #include "GameStart.h"
@@ -74,6 +75,12 @@ bool saveScreenshot(pc::Director& director, pc::SdlRenderer& renderer, const std
   return ok;
 }
 
+// What a replay needs to start where the session started: the window's frame size (later
+// resizes are recorded as events) and the level the game opens.
+pc::RecordingHeader recordingHeader(pc::Size frame) {
+  return {frame, {{"level", std::to_string(openingLevel())}}};
+}
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
@@ -100,18 +107,18 @@ int runDesktop(const DesktopOptions& options) {
 
     const long seed = static_cast<long>(std::time(nullptr));
     srand48(seed);
+    const pc::Size frame = window->frameSize();
     std::unique_ptr<pc::InputFileRecorder> recorder;
     std::unique_ptr<pc::RecordingWindow> recording;
     pc::WindowBackend* input = window.get();
     if (!options.recordPath.empty()) {
-      recorder = std::make_unique<pc::InputFileRecorder>(options.recordPath, seed);
+      recorder = std::make_unique<pc::InputFileRecorder>(options.recordPath, seed, recordingHeader(frame));
       recording = std::make_unique<pc::RecordingWindow>(*window, *recorder);
       input = recording.get();
     }
 
     pc::Director& director = pc::Director::shared();
     director.setBackends(&renderer, input, &audio);
-    const pc::Size frame = window->frameSize();
     director.view().setFrameSize(frame);
     renderer.setOutputSize(static_cast<int>(frame.width), static_cast<int>(frame.height));
     startGame(director);

@@ -21,14 +21,19 @@ void addGameStartOptions(CLI::App& app) {
 int requestedStartLevel() { return startLevel; }
 void setRequestedStartLevel(int level) { startLevel = level; }
 
+namespace {
+// The title screen and the map are not part of the game yet: without a level asked for, the
+// game opens on the newest level the player has reached.
+int levelToOpen(int requested) {
+  return requested >= 1 ? requested : UserData::sharedUserData()->GetUnlockLevel() + 1;
+}
+}  // namespace
+
+int openingLevel() { return levelToOpen(startLevel); }
+
 pc::Scene* firstScene(int level) {
-  UserData* user = UserData::sharedUserData();
-  if (level < 1) {
-    // The title screen and the map are not part of the game yet: the game opens on the newest
-    // level the player has reached.
-    level = user->GetUnlockLevel() + 1;
-  }
-  user->selectedLevel = level;
+  level = levelToOpen(level);
+  UserData::sharedUserData()->selectedLevel = level;
   pc::log("starting in the play screen of level %d", level);
   return GameScene::scene(SkillData{});
 }

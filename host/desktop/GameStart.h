@@ -22,6 +22,10 @@ void addGameStartOptions(CLI::App& app);
 int requestedStartLevel();
 void setRequestedStartLevel(int level);
 
+// The level whose play screen startGame() opens: the one asked for with --level, else the
+// newest level the player has reached. Reads the progress, so the settings store must be open.
+int openingLevel();
+
 // The first scene: the play screen of `level` when it is 1 or more, else the screen the game
 // starts on.
 pc::Scene* firstScene(int level);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -217,16 +218,50 @@ TEST(SimSession, ARecordedSessionReplaysToTheSameState) {
 TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
   TempDir dir;
   writeFile(dir.file("script"), "chain 8,0 8,1 8,2\nwait 0.5\nchain 8,3 8,4 7,5 8,6\ndump\n");
-  const std::string level = "--level 10 --resources " + kLevels;
-  ASSERT_EQ(runSim(level + " --seed 9 --record " + dir.file("rec") + " " + dir.file("script"), dir), 0)
+  const std::string resources = " --resources " + kLevels;
+  // Touches are recorded in window pixels: a replay on another window size would miss the cells.
+  ASSERT_EQ(runSim("--level 10 --window 540x960 --seed 9" + resources + " --record " + dir.file("rec") + " " +
+                       dir.file("script"),
+                   dir),
+            0)
       << readFile(dir.file("err"));
   const std::string out = readFile(dir.file("out"));
   const Json::Value recorded = boardState(parse(lastLine(out)));
   EXPECT_EQ(recorded["movesLeft"].asInt(), 8);
   EXPECT_EQ(boardState(parse(out.substr(0, out.find('\n')))), recorded);  // dump, then the end: same state
 
-  ASSERT_EQ(runSim(level + " --replay " + dir.file("rec"), dir), 0) << readFile(dir.file("err"));
-  EXPECT_EQ(boardState(parse(lastLine(readFile(dir.file("out"))))), recorded);
+  // The same session as a version-1 file, which says neither its level nor its window.
+  std::string v1 = readFile(dir.file("rec"));
+  v1.replace(0, v1.find('\n'), "petchain-input 1");
+  for (const char* header : {"frame 540 960\n", "tag level 10\n"})
+    v1.erase(v1.find(header), std::strlen(header));
+  writeFile(dir.file("rec-v1"), v1);
+
+  struct Case {
+    const char* args;
+    int exitCode;
+    const char* says;  // on standard error, when refused
+  };
+  const Case cases[] = {
+      {"--replay rec", 0, ""},  // level and window from the recording
+      {"--replay rec --level 10 --window 540x960", 0, ""},
+      {"--replay rec --level 4", 2, "--level 4 differs from the level of the recording"},
+      {"--replay rec --window 720x1280", 2, "--window 720x1280 differs from the window of the recording"},
+      {"--replay rec-v1 --level 10 --window 540x960", 0, ""},
+      {"--replay rec-v1 --window 540x960", 2, "does not say its level; give it with --level"},
+  };
+  for (const Case& c : cases) {
+    std::string args = c.args;
+    args.replace(args.find("rec"), 3, dir.file("rec"));
+    ASSERT_EQ(runSim(args + resources, dir), c.exitCode) << c.args << ": " << readFile(dir.file("err"));
+    if (c.exitCode == 0) {
+      EXPECT_EQ(boardState(parse(lastLine(readFile(dir.file("out"))))), recorded) << c.args;
+    } else {
+      EXPECT_NE(readFile(dir.file("err")).find(c.says), std::string::npos)
+          << c.args << ": " << readFile(dir.file("err"));
+      EXPECT_EQ(readFile(dir.file("out")), "") << c.args;
+    }
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 //
 //   petchain-sim --level 4 --seed 7 play.txt
 //   echo "chain 8,0 8,1 8,2" | petchain-sim --level 1
-//   petchain-sim --level 4 --replay session.txt      # a session recorded with petchain --record
+//   petchain-sim --replay session.txt      # a session recorded with petchain --record, on its
+//                                          # own level and window size
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "Script.h"
@@ -46,6 +48,45 @@ bool parseSize(const std::string& text, pc::Size& size) {
   return true;
 }
 
+std::string sizeText(pc::Size size) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%gx%g", size.width, size.height);
+  return text;
+}
+
+// Takes the level and window size of a replay from its recording where the command line does
+// not give them; a command line that gives other ones than the recording is refused, since
+// the replay would silently play something else. False with `error` set when refused.
+bool takeFromRecording(const pc::InputReplay& recording, const std::string& path, bool levelGiven,
+                       bool windowGiven, sim::SessionOptions& options, std::string& error) {
+  if (const std::optional<std::string> tag = recording.tag("level")) {
+    int level = 0;
+    char extra = 0;
+    if (std::sscanf(tag->c_str(), "%d%c", &level, &extra) != 1 || level < 1 || level > 9999) {
+      error = "the recording \"" + path + "\" names the level \"" + *tag + "\", which is not a level number";
+      return false;
+    }
+    if (levelGiven && level != options.level) {
+      error = "--level " + std::to_string(options.level) + " differs from the level of the recording \"" +
+              path + "\" (" + std::to_string(level) + "); leave --level out to replay it";
+      return false;
+    }
+    options.level = level;
+  } else if (!levelGiven) {
+    error = "the recording \"" + path + "\" does not say its level; give it with --level";
+    return false;
+  }
+  if (const std::optional<pc::Size> frame = recording.frameSize()) {
+    if (windowGiven && *frame != options.frameSize) {
+      error = "--window " + sizeText(options.frameSize) + " differs from the window of the recording \"" +
+              path + "\" (" + sizeText(*frame) + "); leave --window out to replay it";
+      return false;
+    }
+    options.frameSize = *frame;
+  }
+  return true;
+}
+
 void run(sim::Session& session, const sim::Command& command) {
   using Kind = sim::Command::Kind;
   switch (command.kind) {
@@ -77,20 +118,32 @@ int main(int argc, char** argv) {
   CLI::App app{"petchain-sim: play a level headless from a script and print its state"};
   sim::SessionOptions options;
   std::string boosts, scriptPath, recordPath, replayPath, window = "720x1280";
-  app.add_option("--level", options.level, "Level to play")->required()->check(CLI::Range(1, 9999));
+  auto* levelOption = app.add_option("--level", options.level,
+                                     "Level to play (needed unless --replay names it: then it must match)")
+                          ->check(CLI::Range(1, 9999));
   app.add_option("--resources", options.resourceFolders, "Resource folder searched first (repeatable)")
       ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "Seed of the random sequence (default 1)");
   app.add_option("--boosts", boosts, "Boosts taken into the level: any of life,super,color");
-  app.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)");
+  auto* windowOption = app.add_option(
+      "--window", window,
+      "Window size in pixels, WIDTHxHEIGHT (default 720x1280, or the recording's with --replay: "
+      "then it must match)");
   app.add_option("--record", recordPath, "Write the seed and the input of every frame to FILE");
-  app.add_option("--replay", replayPath, "Replay a recorded session (its seed replaces --seed)")
+  app.add_option("--replay", replayPath,
+                 "Replay a recorded session on its own level and window size (its seed replaces --seed; a "
+                 "different --level or --window is refused with exit code 2)")
       ->check(CLI::ExistingFile);
   app.add_flag("--log", options.echoLog, "Echo the engine log to standard error");
   app.add_option("script", scriptPath, "Script file (default: standard input; none with --replay)");
   CLI11_PARSE(app, argc, argv);
 
+  if (replayPath.empty() && levelOption->count() == 0) {
+    std::fprintf(stderr,
+                 "petchain-sim: --level is required (unless --replay gives a recording that names it)\n");
+    return 2;
+  }
   std::string bad;
   if (!parseBoosts(boosts, options.boosts, bad)) {
     std::fprintf(stderr, "petchain-sim: unknown boost \"%s\" (expected life, super or color)\n", bad.c_str());
@@ -121,15 +174,24 @@ int main(int argc, char** argv) {
   }
 
   pc::InputReplay recording;
-  if (!replayPath.empty() && !recording.load(replayPath)) {
-    std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording\n",
-                 replayPath.c_str());
-    return 1;
+  if (!replayPath.empty()) {
+    if (!recording.load(replayPath)) {
+      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording\n",
+                   replayPath.c_str());
+      return 1;
+    }
+    std::string refused;
+    if (!takeFromRecording(recording, replayPath, levelOption->count() > 0, windowOption->count() > 0,
+                           options, refused)) {
+      std::fprintf(stderr, "petchain-sim: %s\n", refused.c_str());
+      return 2;
+    }
   }
   std::unique_ptr<pc::InputFileRecorder> recorder;
   if (!recordPath.empty()) {
-    recorder = std::make_unique<pc::InputFileRecorder>(recordPath,
-                                                       replayPath.empty() ? options.seed : recording.seed());
+    const pc::RecordingHeader header{options.frameSize, {{"level", std::to_string(options.level)}}};
+    recorder = std::make_unique<pc::InputFileRecorder>(
+        recordPath, replayPath.empty() ? options.seed : recording.seed(), header);
     if (!recorder->isOpen()) {
       std::fprintf(stderr, "petchain-sim: cannot write the recording \"%s\"\n", recordPath.c_str());
       return 1;
