@@ -2,6 +2,7 @@
 #include "GameScene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -357,13 +358,13 @@ void GameScene::countObjective(AnimalObj* piece) {
       if (counts) {
         ++collected;
         setTargetText(collected, target);
-        setProgress(target > 0 ? float(collected) / float(target) : 1.0f);
+        setProgress(collected, target);
       }
       if (collected >= target) targetReached = true;
       return;
     }
     default:  // a score level, and any unknown kind
-      setProgress(target > 0 ? float(score) / float(target) : 1.0f);
+      setProgress(score, target);
       if (score >= target) targetReached = true;
       return;
   }
@@ -410,7 +411,7 @@ void GameScene::countRecipe(AnimalObj* piece) {
       targetReached = true;
     }
   }
-  setProgress(float(recipeStep) / float(total));
+  setProgress(static_cast<int>(recipeStep), total);
 }
 
 void GameScene::showRecipeStep() {
@@ -423,8 +424,11 @@ void GameScene::showRecipeStep() {
   if (recipeIcon && colour > 0) recipeIcon->setTexture(format("UI/GameUI/game_animal_%d.png", colour));
 }
 
-void GameScene::setProgress(float ratio) {
-  const int value = std::min(kProgressCap, static_cast<int>(ratio * 1000));
+// The bar shows done / of x 1000, truncated, in whole numbers: a float ratio times 1000 can fall
+// just short of the exact value and lose a point. Nothing to reach counts as all of it.
+void GameScene::setProgress(int done, int of) {
+  const int64_t value64 = of > 0 ? int64_t{done} * 1000 / of : 1000;
+  const int value = static_cast<int>(std::min<int64_t>(kProgressCap, value64));
   progressBar->setValue(static_cast<float>(value));
   if (progressMarker) progressMarker->setVisible(value >= kMarkerThreshold);
 }

@@ -121,7 +121,7 @@ class GameScene : public pc::Layer {
   int recipeCollected(AnimalObj* removed) const;
   bool isInChain(AnimalObj* piece) const;
   void showRecipeStep();
-  void setProgress(float ratio);
+  void setProgress(int done, int of);  // the bar at done / of, truncated and capped
   void setTargetText(int done, int of);
   void updateFingerLabel(pc::Touch* touch);
   pc::Vec2 boardToScene(pc::Vec2 boardPoint) const;

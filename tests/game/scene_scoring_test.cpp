@@ -99,7 +99,8 @@ TEST_F(SceneScoring, ProgressBarStopsAt940AndShowsItsMarkerFrom150) {
     int score, bar;
     bool marker;
   };
-  const Step steps[] = {{100, 100, false}, {149, 149, false}, {150, 150, true},
+  // 251 of 1000 is 251 exactly, though 251 / 1000 in floats times 1000 falls just short of it.
+  const Step steps[] = {{100, 100, false}, {149, 149, false}, {150, 150, true}, {251, 251, true},
                         {939, 939, true},  {999, 940, true},  {5000, 940, true}};
   EXPECT_FALSE(play->progressMarker->isVisible());
   for (const Step& s : steps) {
