@@ -516,7 +516,9 @@ bool GameScene::CheckGameOver() {
 }
 
 void GameScene::GameOver() {
-  if (outcome == Outcome::Lost || outcome == Outcome::Won) return;
+  // Only a level still being played can be lost: once the objective is met (a stalemate found
+  // after the winning move settles) the bonus runs on to the win.
+  if (outcome != Outcome::Playing) return;
   OpJni::onEvent("fail_level", "level_id", level_);
   outcome = Outcome::Lost;
   // The lose dialog (LoseLayer::create(this) at z-order 2000) opens here once it exists; until

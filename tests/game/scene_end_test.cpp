@@ -150,6 +150,19 @@ TEST_F(SceneEnd, ALostLevelTakesNoMoreMovesUntilExtraMovesArrive) {
   EXPECT_EQ(harness.effectCount("music/SG_spirit_fly.ogg"), 1);
 }
 
+TEST_F(SceneEnd, AStalemateAfterTheObjectiveIsMetDoesNotLoseTheLevel) {
+  open(4);
+  play->movesLeft = 0;
+  play->targetReached = true;
+  ASSERT_TRUE(play->CheckGameOver());
+  play->GameOver();  // the board finds no chain left once the winning move has settled
+  EXPECT_EQ(play->outcome, GameScene::Outcome::Bonus);
+  stepUntil([&] { return play->outcome == GameScene::Outcome::Won; }, 10 * 60);
+  EXPECT_EQ(play->outcome, GameScene::Outcome::Won);
+  EXPECT_EQ(events("fail_level"), 0);
+  EXPECT_EQ(events("win_level"), 1);
+}
+
 TEST_F(SceneEnd, OpeningTheLevelIsReported) {
   open(4);
   ASSERT_EQ(events("into_level"), 1);
