@@ -606,9 +606,13 @@ void GameScene::pauseTouchDownAction(pc::Ref*) {
 }
 
 bool GameScene::touchBegan(pc::Touch* touch) {
-  recipeStepDone = false;
   const bool kept = gameLayer->touchBegan(touch);
-  if (kept) updateFingerLabel(touch);
+  // A new move may complete a recipe step. A touch the board refuses while a move still
+  // resolves starts none, so the step that move completed keeps it from completing another.
+  if (kept) {
+    recipeStepDone = false;
+    updateFingerLabel(touch);
+  }
   return kept;
 }
 

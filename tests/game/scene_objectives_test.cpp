@@ -93,6 +93,26 @@ TEST_F(SceneObjectives, OneMoveCompletesAtMostOneRecipeStep) {
   EXPECT_TRUE(play->targetReached);
 }
 
+TEST_F(SceneObjectives, ATapWhileAMoveResolvesDoesNotOpenASecondRecipeStep) {
+  open(15);  // two steps of three greens
+  const Cell cells[] = {{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}};
+  harness.touchDown(centre(8, 0));
+  for (const Cell& cell : cells) {
+    harness.stepFrames(1);
+    harness.touchMove(centre(cell.first, cell.second));
+  }
+  harness.stepFrames(1);
+  harness.touchUp(centre(8, 5));
+  harness.stepSeconds(0.1);  // the first pieces have popped, the rest are still to come
+  ASSERT_EQ(play->recipeStep, 1u);
+  harness.touchDown(centre(0, 0));  // the board is busy and refuses it
+  harness.stepFrames(1);
+  harness.touchUp(centre(0, 0));
+  EXPECT_TRUE(stepUntil([this] { return ready(); }));
+  EXPECT_EQ(play->recipeStep, 1u);
+  EXPECT_FALSE(play->targetReached);
+}
+
 TEST_F(SceneObjectives, TheFingerCarriesTheRecipeCountWhileDrawing) {
   open(14);
   const pc::Vec2 at = centre(1, 1);
