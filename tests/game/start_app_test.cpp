@@ -15,15 +15,24 @@ namespace {
 class Start : public ::testing::Test {
  protected:
   void TearDown() override { AppDelegate::releaseApplication(); }
+  // What the first scene finds when it is made: everything else is set up before it.
+  struct AtFirstScene {
+    float music = -1, effects = -1;
+    double interval = 0;
+    pc::Size visible;
+  };
   // Starts the game on a w x h surface with a counted first scene.
   void start(int w, int h) {
     AppDelegate::surfaceCreated(w, h, [this] {
       ++scenesMade_;
+      seen_ = {pc::Audio::shared().musicVolume(), pc::Audio::shared().effectsVolume(),
+               pc::Director::shared().animationInterval(), pc::Director::shared().visibleSize()};
       return pc::Scene::create();
     });
   }
   pc::test::Harness h_;
   int scenesMade_ = 0;
+  AtFirstScene seen_;
 };
 
 struct Screen {
@@ -45,6 +54,7 @@ TEST_F(Start, ScreenShapeChoosesThePolicy) {
     const pc::View& view = pc::Director::shared().view();
     EXPECT_EQ(view.policy(), c.policy) << c.w << " x " << c.h;
     EXPECT_EQ(view.visibleSize(), c.visible) << c.w << " x " << c.h;
+    EXPECT_EQ(seen_.visible, c.visible) << c.w << " x " << c.h;
     AppDelegate::releaseApplication();
   }
 }
@@ -53,6 +63,7 @@ TEST_F(Start, LaunchRunsTheFirstSceneAt60FramesASecond) {
   pc::Director::shared().setAnimationInterval(0.1);
   start(720, 1280);
   EXPECT_DOUBLE_EQ(pc::Director::shared().animationInterval(), 1.0 / 60.0);
+  EXPECT_DOUBLE_EQ(seen_.interval, 1.0 / 60.0);
   EXPECT_EQ(scenesMade_, 1);
   EXPECT_NE(pc::Director::shared().runningScene(), nullptr);
 }
@@ -65,8 +76,8 @@ TEST_F(Start, StoredVolumesApplyFromTheFirstFrame) {
     UserData::sharedUserData()->SetMusicValue(v.music);
     UserData::sharedUserData()->SetSoundValue(v.sound);
     start(720, 1280);
-    EXPECT_FLOAT_EQ(pc::Audio::shared().musicVolume(), v.music / 100.0f);
-    EXPECT_FLOAT_EQ(pc::Audio::shared().effectsVolume(), v.sound / 100.0f);
+    EXPECT_FLOAT_EQ(seen_.music, v.music / 100.0f);
+    EXPECT_FLOAT_EQ(seen_.effects, v.sound / 100.0f);
     AppDelegate::releaseApplication();
   }
 }

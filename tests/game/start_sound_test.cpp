@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "Harness.h"
 #include "UIUtil.h"
@@ -20,29 +22,49 @@ class Sound : public ::testing::Test {
   UIUtil* ui_ = UIUtil::sharedUIUtil();
 };
 
-TEST(SoundFiles, NumbersNameTheirFiles) {
-  const std::pair<int, const char*> cases[] = {
-      {1, "music/connect_jelly.ogg"},
-      {9, "music/connect_jelly.ogg"},
+TEST(SoundFiles, EveryNumberNamesItsFile) {
+  std::map<int, std::string> expected = {
       {20, "music/connect_jelly.ogg"},
-      {11, "music/removing_creatures_1.ogg"},
-      {19, "music/removing_creatures_9.ogg"},
       {21, "music/growing_dirt_1.ogg"},
+      {22, "music/growing_dirt_2.ogg"},
+      {23, "music/growing_dirt_3.ogg"},
+      {24, "music/chameleon_jelly.ogg"},
       {25, "music/gem_trickle.ogg"},
+      {26, "music/mushroom_bomb_explode.ogg"},
+      {27, "music/critter_hit.ogg"},
+      {28, "music/SG_spirit_appear.ogg"},
+      {29, "music/SG_spirit_levitate.ogg"},
       {30, "music/SG_spirit_fly.ogg"},
-      {31, "music/SG_merge_1.ogg"},
-      {39, "music/SG_merge_9.ogg"},
       {40, "music/pre_boost_sound_color.ogg"},
-      {47, "music/menu_button_click.ogg"},
-      {58, "music/coins.ogg"},
+      {41, "music/pre_boost_sound_moves.ogg"},
+      {42, "music/pre_boost_sound_supergem.ogg"},
+      {43, "music/mushroom_bomb_hit.ogg"},
       {44, "music/mushroom_bomb_turn_into_dirt.ogg"},
+      {45, "music/objective_complete.ogg"},
+      {46, "music/splash_time.ogg"},
+      {47, "music/menu_button_click.ogg"},
+      {48, "music/colorsplash.ogg"},
+      {49, "music/gold_cost.ogg"},
+      {50, "music/show_target.ogg"},
+      {51, "music/level_unlock_stars.ogg"},
+      {52, "music/lose.ogg"},
+      {53, "music/win_stars.ogg"},
+      {54, "music/line_crush.ogg"},
+      {55, "music/win.ogg"},
+      {56, "music/buy_prop.ogg"},
       {57, "music/unlock_level.ogg"},
-      {0, ""},
-      {10, ""},
-      {59, ""},
-      {-3, ""},
+      {58, "music/coins.ogg"},
   };
-  for (const auto& [id, file] : cases) EXPECT_EQ(UIUtil::soundFile(id), file) << "sound " << id;
+  for (int n = 1; n <= 9; ++n) {
+    expected[n] = "music/connect_jelly.ogg";
+    expected[10 + n] = "music/removing_creatures_" + std::to_string(n) + ".ogg";
+    expected[30 + n] = "music/SG_merge_" + std::to_string(n) + ".ogg";
+  }
+  ASSERT_EQ(expected.size(), 57u);  // 1 to 58 but 10
+  for (int id = -3; id <= 60; ++id) {
+    const auto file = expected.find(id);
+    EXPECT_EQ(UIUtil::soundFile(id), file == expected.end() ? "" : file->second) << "sound " << id;
+  }
 }
 
 struct Repeat {

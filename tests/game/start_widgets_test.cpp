@@ -144,7 +144,9 @@ TEST(ParticleBurst, TwoOrThreeParticlesAllOutWithinAFifthOfASecond) {
     h.stepFrames(12);  // 0.2 s of its own updates
     EXPECT_EQ(burst->particleCount(), total) << "seed " << seed;
     EXPECT_FALSE(burst->isActive());
-    h.stepSeconds(1.0);  // lives of 0.8 +/- 0.1 s are over: the burst has removed itself
+    h.stepSeconds(0.5);  // 0.7 s: no life of 0.8 +/- 0.1 s is over yet
+    EXPECT_EQ(burst->particleCount(), total) << "seed " << seed;
+    h.stepSeconds(0.5);  // every life is over: the burst has removed itself
     EXPECT_TRUE(scene->children().empty()) << "seed " << seed;
   }
   EXPECT_EQ(totals, (std::set<int>{2, 3}));
