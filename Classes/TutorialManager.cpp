@@ -44,6 +44,8 @@ void TutorialManager::InitTutorialData(int level) {
   if (!readable || !parseJsonText(text, root_, error)) {
     pc::log("Read GridData Error~!!!!!!!!!");
     pc::log("InitTutorialData: %s: %s", file.c_str(), readable ? error.c_str() : "missing or unreadable");
+    // Half a tutorial could leave a step without its mask or with a cut finger path: play none.
+    root_ = Json::Value();
   }
   steps_ = jsonArrayOrEmpty(jsonMember(root_, "steps"));
   supergems_ = jsonArrayOrEmpty(jsonMember(root_, "supergems"));

@@ -71,7 +71,7 @@ struct BrokenTutorial {
 TEST_F(Tutorial, BrokenFilesKeepTheFlagWithNoSteps) {
   const BrokenTutorial cases[] = {
       {"missing", nullptr, true, 0},
-      {"truncated", R"({"steps": [{"minSnakeLength": 4}, {"handPath": [)", true, 2},
+      {"truncated: nothing of it is used", R"({"steps": [{"minSnakeLength": 4}, {"handPath": [)", true, 0},
       {"steps not an array", R"({"steps": {"minSnakeLength": 4}, "supergems": "none"})", false, 0},
       {"root is an array", "[]", false, 0},
   };
