@@ -132,12 +132,15 @@ void LevelManager::readObjective(const Json::Value& root, int level) {
       {RecipeLevel, jsonInt(recipe, "jsonVersion")},
       {ScoreLevel, jsonInt(jsonMember(root, "scoreObjective"), "targetScore")},
   };
+  items_[0] = counts[1].count;  // the count is read for every level, the bounds only for item levels
   for (const auto& candidate : counts) {
     if (candidate.count < 1) continue;
     levelType_ = candidate.type;
     targetNumber_ = candidate.count;
-    if (levelType_ == ItemLevel)
-      items_ = {candidate.count, jsonInt(item, "itemMinValue"), jsonInt(item, "itemMaxValue")};
+    if (levelType_ == ItemLevel) {
+      items_[1] = jsonInt(item, "itemMinValue");
+      items_[2] = jsonInt(item, "itemMaxValue");
+    }
     if (levelType_ == RecipeLevel) {
       const Json::Value& list = jsonMember(recipe, "recipes");
       for (int i = 0; i < jsonSize(list); ++i) {

@@ -184,6 +184,14 @@ TEST_F(LevelFile, ItemNumbersAndRecipesAreKeptOnlyForTheirKind) {
   lm->InitLveleData(501);
   EXPECT_EQ(lm->GetLevelType(), ScoreLevel);
   EXPECT_TRUE(lm->GetRecipeType().empty());
+
+  // An item count behind an earlier objective is still read; its bounds are not.
+  writeResource("JSON/level_0501.json",
+                R"({"skullObjective": {"numberOfSkullPiecesToRemove": 2},
+                    "itemObjective": {"numberOfItemsToBringDown": 4, "itemMinValue": 3, "itemMaxValue": 9}})");
+  lm->InitLveleData(501);
+  EXPECT_EQ(lm->GetLevelType(), SkullLevel);
+  EXPECT_EQ(lm->GetItems(), (std::array<int, 3>{4, 0, 0}));
 }
 
 struct BoostCase {
