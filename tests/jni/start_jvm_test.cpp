@@ -91,6 +91,14 @@ class Jvm : public ::testing::Test {
     ASSERT_FALSE(failedInJava());
     env_->DeleteLocalRef(renderer);
   }
+  // The renderer's onPause or onResume.
+  void rendererCall(const char* name) {
+    jclass renderer = env_->FindClass("com/petchain/engine/EngineRenderer");
+    ASSERT_NE(renderer, nullptr);
+    env_->CallStaticVoidMethod(renderer, env_->GetStaticMethodID(renderer, name, "()V"));
+    ASSERT_FALSE(failedInJava()) << name;
+    env_->DeleteLocalRef(renderer);
+  }
 
   pc::test::TempFolder data_{"jni"};
   JNIEnv* env_ = nullptr;
@@ -161,6 +169,15 @@ TEST_F(Jvm, SecondSurfaceOnlyTellsTheGameItIsBack) {
   EXPECT_EQ(pc::Director::shared().runningScene(), first);
   EXPECT_EQ(comeBack, 1);
   pc::NotificationCenter::shared().removeAllObservers(this);
+}
+
+TEST_F(Jvm, PauseAndResumeStopAndRestartTheAnimation) {
+  surfaceCreated(720, 1280);
+  ASSERT_TRUE(pc::Director::shared().isAnimating());
+  rendererCall("onPause");
+  EXPECT_FALSE(pc::Director::shared().isAnimating());
+  rendererCall("onResume");
+  EXPECT_TRUE(pc::Director::shared().isAnimating());
 }
 
 }  // namespace
