@@ -47,6 +47,8 @@ TEST(Lint, ReportsEachKindOfProblemWithFileAndPlace) {
       {"JSON/level_0106.json", "moveLimitObjective.moveLimit: is a string, not an integer"},
       {"JSON/tutorial_0001.json", "steps[0].disabledGemsArray[0]: a mask 8 wide on a board 7 wide"},
       {"CSV/prop.csv", "3: a row with 1 field; the table needs 2"},
+      {"CSV/gold.csv", "3: a row with 5 fields; the table has 4 (text with a comma needs double quotes)"},
+      {"CSV/Point.csv", "2: field 2 \"nan\" is not a number"},
   };
   for (const ProblemCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -73,10 +75,10 @@ TEST(Lint, WholeFolderScanFindsEveryProblemFile) {
   LintRun run = lint("--resources " + kLintFixtures);
   EXPECT_EQ(run.exitCode, 1);
   for (const char* file : {"level_0101", "level_0102", "level_0103", "level_0104", "level_0105", "level_0106",
-                           "tutorial_0001", "prop.csv"})
+                           "tutorial_0001", "prop.csv", "gold.csv", "Point.csv"})
     EXPECT_NE(run.output.find(file), std::string::npos) << file;
   EXPECT_EQ(run.output.find("level_0001.json"), std::string::npos);
-  EXPECT_NE(run.output.find("CSV/Point.csv:1: table is missing"), std::string::npos);
+  EXPECT_NE(run.output.find("CSV/worlds.csv:1: table is missing"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 // The checks of the CSV tables: field counts, numbers, ids and the values each table must hold.
+#include <cctype>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -34,16 +39,20 @@ const std::map<std::string, TableSchema>& schemas() {
   return kSchemas;
 }
 
+// Digits with an optional sign, within the 32-bit range (the game saturates beyond it).
 bool isInt(const std::string& s) {
   size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-  return i < s.size() && s.find_first_not_of("0123456789", i) == std::string::npos;
+  if (i == s.size() || s.find_first_not_of("0123456789", i) != std::string::npos) return false;
+  const long long value = std::strtoll(s.c_str(), nullptr, 10);
+  return value >= INT_MIN && value <= INT_MAX;
 }
 
+// A finite number that fits a 32-bit float: "nan" reads as 0 and "1e300" as the largest float.
 bool isFloat(const std::string& s) {
-  if (s.empty()) return false;
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
   char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return *end == '\0';
+  const double value = std::strtod(s.c_str(), &end);
+  return *end == '\0' && std::isfinite(value) && std::fabs(value) <= FLT_MAX;
 }
 
 struct Row {
@@ -83,6 +92,13 @@ void Linter::checkTable(const std::string& path, const std::string& name) {
              "a row with " + std::to_string(row.fields.size()) +
                  (row.fields.size() == 1 ? " field" : " fields") + "; the table needs " +
                  std::to_string(schema.fields.size()));
+      continue;
+    }
+    if (row.fields.size() > schema.fields.size()) {
+      // The game reads the first columns and drops the rest; most often a comma in unquoted text.
+      report(path, line(row),
+             "a row with " + std::to_string(row.fields.size()) + " fields; the table has " +
+                 std::to_string(schema.fields.size()) + " (text with a comma needs double quotes)");
       continue;
     }
     bool ok = true;
