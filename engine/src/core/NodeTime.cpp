@@ -100,7 +100,6 @@ int Node::runningActionCount() const {
 
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> fn, unsigned repeat,
                     float delay) {
-  hasSchedules_ = true;
   Director::shared().scheduler().schedule(this, key, std::move(fn), interval, repeat, delay);
 }
 
@@ -120,10 +119,7 @@ bool Node::isScheduled(const std::string& key) const {
   return hasSchedules_ && Director::shared().scheduler().isScheduled(this, key);
 }
 
-void Node::scheduleUpdate() {
-  hasSchedules_ = true;
-  Director::shared().scheduler().scheduleUpdate(this);
-}
+void Node::scheduleUpdate() { Director::shared().scheduler().scheduleUpdate(this); }
 
 void Node::unscheduleUpdate() {
   if (hasSchedules_) Director::shared().scheduler().unscheduleUpdate(this);

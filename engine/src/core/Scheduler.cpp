@@ -42,6 +42,8 @@ const std::shared_ptr<Scheduler::Entry>* Scheduler::find(const Node* owner, cons
 
 void Scheduler::add(std::shared_ptr<Entry> entry) {
   entry->addedFrame = frame_;
+  // However it was scheduled, the owner's cleanup and destructor unschedule its entries.
+  if (entry->owner) entry->owner->hasSchedules_ = true;
   if (auto* existing = find(entry->owner, entry->key, entry->isUpdate)) {
     (*existing)->alive = false;  // a callback that is running keeps its own copy alive
     *existing = std::move(entry);

@@ -163,6 +163,7 @@ class Node : public Ref {
 
  private:
   friend class ActionManager;
+  friend class Scheduler;  // marks owners, so cleanup and destruction unschedule them
   struct RunningAction {
     Action* action;       // retained; null once stopped (slots are compacted after stepping)
     uint64_t startFrame;  // first stepped in the frame after this one
