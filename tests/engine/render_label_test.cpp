@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelBitmapFont.h"
@@ -46,6 +49,31 @@ TEST(RenderLabel, BitmapFontThatIsMissingGivesAnEmptyLabel) {
   auto* label = pc::LabelBitmapFont::create("$ 0.99", "nowhere.fnt");
   EXPECT_EQ(label->contentSize(), pc::Size(0, 0));
   EXPECT_TRUE(h.logContains("cannot load bitmap font nowhere.fnt"));
+}
+
+// Character codes that are not whole numbers from 0 to 0x10FFFF name no character: a descriptor
+// with no other character is not a font, and a non-finite advance reads as 0.
+TEST(RenderLabel, BitmapFontReadsOnlyUsableCharacterCodesAndNumbers) {
+  Harness h(pc::test::renderFixtures());
+  pc::test::TempFolder dir("fnt");
+  const std::string head = "common lineHeight=10 base=8\npage id=0 file=\"font.png\"\n";
+  struct Case {
+    const char* chars;
+    pc::Size size;  // of the label "AB"; 0 x 0 when the font does not load
+  };
+  const Case cases[] = {
+      {"char id=-2 xadvance=7\n", {0, 0}},
+      {"char id=1e20 xadvance=7\n", {0, 0}},
+      {"char id=nan xadvance=7\n", {0, 0}},
+      {"char id=4294967361 xadvance=7\n", {0, 0}},
+      {"char id=65 xadvance=7\nchar id=66 xadvance=6\nkerning first=65.5 second=66 amount=-2\n", {13, 10}},
+      {"char id=65 xadvance=inf\nchar id=66 xadvance=6\n", {6, 10}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string path = dir.file("case" + std::to_string(i) + ".fnt");
+    std::ofstream(path) << head << cases[i].chars;
+    EXPECT_EQ(pc::LabelBitmapFont::create("AB", path)->contentSize(), cases[i].size) << cases[i].chars;
+  }
 }
 
 TEST(RenderLabel, TrueTypeWithoutABoxIsAsBigAsItsText) {

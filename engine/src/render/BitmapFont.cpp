@@ -1,6 +1,9 @@
 #include "BitmapFont.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -38,9 +41,25 @@ std::unordered_map<std::string, std::string> fields(const std::string& line, std
   return out;
 }
 
+// A number field; missing, not a number, or not finite ("nan", "1e99") reads as 0.
 float num(const std::unordered_map<std::string, std::string>& f, const char* key) {
   auto it = f.find(key);
-  return it == f.end() ? 0 : std::strtof(it->second.c_str(), nullptr);
+  if (it == f.end()) return 0;
+  const float value = std::strtof(it->second.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
+}
+
+// A character code field ("id", "first", "second"): a whole number from 0 to the largest code
+// point; anything else is not a character, and its line is skipped.
+std::optional<uint32_t> codeField(const std::unordered_map<std::string, std::string>& f, const char* key) {
+  auto it = f.find(key);
+  if (it == f.end()) return std::nullopt;
+  const char* text = it->second.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || errno == ERANGE || value < 0 || value > 0x10FFFF) return std::nullopt;
+  return static_cast<uint32_t>(value);
 }
 }  // namespace
 
@@ -75,15 +94,17 @@ std::shared_ptr<BitmapFont> parseBitmapFont(const std::string& text, const std::
       auto it = f.find("file");
       if (it != f.end()) pageFile = it->second;
     } else if (tag == "char") {
+      const auto id = codeField(f, "id");
+      if (!id) continue;
       BitmapFont::Char c;
       c.source = Rect(num(f, "x"), num(f, "y"), num(f, "width"), num(f, "height"));
       c.xOffset = num(f, "xoffset");
       c.yOffset = num(f, "yoffset");
       c.xAdvance = num(f, "xadvance");
-      font->chars[static_cast<uint32_t>(num(f, "id"))] = c;
+      font->chars[*id] = c;
     } else if (tag == "kerning") {
-      font->kerning[{static_cast<uint32_t>(num(f, "first")), static_cast<uint32_t>(num(f, "second"))}] =
-          num(f, "amount");
+      const auto first = codeField(f, "first"), second = codeField(f, "second");
+      if (first && second) font->kerning[{*first, *second}] = num(f, "amount");
     }
   }
   if (pageFile.empty() || font->chars.empty() || font->lineHeight <= 0) {
