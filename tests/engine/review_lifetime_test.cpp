@@ -1,7 +1,12 @@
 // Lifetime corner cases across the core: objects freed while the engine still points at them.
+#include <cstdlib>
+
 #include "core_fixture.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace pc::test {
 namespace {
@@ -43,6 +48,35 @@ TEST_F(LifetimeTest, SchedulerEntryOfAFreedNodeGoes) {
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(s.entryCount(), before);
   frames(2);
+}
+
+// Runs a scene for two frames and exits the program with it still running: nodes with actions
+// and callbacks, a layer taking touches and keys, a sprite holding a texture.
+[[noreturn]] void exitWithASceneRunning() {
+  Director& d = Director::shared();
+  d.reset();
+  auto* layer = Layer::create();
+  layer->setTouchEnabled(true, 0, true);
+  layer->setKeypadEnabled(true);
+  auto* node = Node::create();
+  node->runAction(act::forever(act::moveBy(1, {1, 0})));
+  node->schedule("tick", 0, [](float) {});
+  layer->addChild(node);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  layer->addChild(Sprite::createWithTexture(Texture::createFromPixels("white", white, 1, 1)));
+  auto* scene = Scene::create();
+  scene->addChild(layer);
+  d.runScene(scene);
+  d.stepFrame(false);
+  d.stepFrame(false);
+  std::exit(0);
+}
+
+// The director's teardown at exit does not reach singletons that static destruction already
+// took down. A fresh process (threadsafe style) builds the director before the others.
+TEST(LifetimeExitTest, ExitWithARunningSceneIsClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(exitWithASceneRunning(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -49,7 +49,16 @@ Director& Director::shared() {
   return director;
 }
 
-Director::Director() : state_(std::make_unique<State>()) { registerActionManager(); }
+Director::Director() : state_(std::make_unique<State>()) {
+  // Built before the director, so static destruction takes them down after it: the scene the
+  // director releases at exit still unregisters from them.
+  AutoreleasePool::current();
+  ActionManager::shared();
+  TouchDispatcher::shared();
+  KeypadDispatcher::shared();
+  NotificationCenter::shared();
+  registerActionManager();
+}
 
 Director::~Director() {
   // Scenes go while the scheduler their nodes unregister from is still here.

@@ -9,9 +9,10 @@ namespace pc {
 
 namespace {
 // Every live texture, so a backend that goes away can take its handles back from all of them.
+// Never destroyed: textures held by caches and scenes are freed during static destruction.
 std::unordered_set<const Texture*>& liveTextures() {
-  static std::unordered_set<const Texture*> live;
-  return live;
+  static auto* live = new std::unordered_set<const Texture*>;
+  return *live;
 }
 }  // namespace
 
