@@ -1,0 +1,72 @@
+// Shared by the fuzz drivers: a private resource folder that each input is written into, so a
+// loader that only reads by resource name (a level number, a fixed table name) reads the input.
+//
+//   static pc::fuzz::Folder folder;               // once per process; removed at exit
+//   folder.write("JSON/level_0001.json", data, size);
+//   LevelManager::getInstance()->InitLveleData(1);
+//
+// The folder is the engine's fixture folder, searched before every other resource folder, and
+// logging is silenced so the fuzzer's own output stays readable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace pc::fuzz {
+
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (baseFolder() / "petchain-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+    pc::setLogEchoEnabled(std::getenv("PETCHAIN_FUZZ_LOG") != nullptr);
+    pc::FileUtils::shared().setSearchFolders({});
+    pc::FileUtils::shared().setFixtureFolder(path_.string());
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // Writes `size` bytes as the resource `name` (folders made as needed).
+  void write(const std::string& name, const uint8_t* data, std::size_t size) const {
+    const std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  // Copies the file at `source` in as the resource `name`; false when it cannot be read.
+  bool copy(const std::string& source, const std::string& name) const {
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    write(name, bytes);
+    return !bytes.empty();
+  }
+  void write(const std::string& name, const std::string& text) const {
+    write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  }
+
+ private:
+  // Memory-backed when the machine has it: every input is a file write.
+  static std::filesystem::path baseFolder() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+  }
+  std::filesystem::path path_;
+};
+
+}  // namespace pc::fuzz

@@ -1,0 +1,42 @@
+// Fuzzes the tables built on the CSV reader: the input is every table file at once (map levels,
+// worlds, level tables, boost prices, coin packs, tutorial texts), read by fresh instances and
+// looked up by ids in and out of range.
+#include "BuyGoldData.h"
+#include "FuzzSupport.h"
+#include "LevelData.h"
+#include "PropData.h"
+#include "UINameUtil.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static pc::fuzz::Folder folder;
+  for (const char* name : {"CSV/Point.csv", "CSV/level.csv", "CSV/levelfruit.csv", "CSV/probability.csv",
+                           "CSV/worlds.csv", "CSV/prop.csv", "CSV/gold.csv", "CSV/Tutorial.csv"})
+    folder.write(name, data, size);
+
+  LevelData levels;
+  levels.initData();
+  levels.initLevelData();
+  levels.initLevelBoxData();
+  levels.initProbabilityData();
+  levels.initWorldsData();
+  for (int id : {-1, 0, 1, 2, 30, 31, 1000}) {
+    levels.GetMapLevelData(id);
+    levels.GetUserLevelDataByID(id);
+    levels.GetWorldsDataByID(id);
+    levels.GetProbabilityDataByLevel(id);
+  }
+  levels.GetLevelData();
+  levels.GetLevelFruitData();
+
+  PropData props;
+  BuyGoldData packs;
+  for (int id : {-1, 0, 1, 3, 5, 6}) {
+    props.GetPropByID(id);
+    packs.GetBuyGoldByID(id);
+  }
+  UINameUtil names;
+  names.initData();
+  names.getUIName("tutorial_1_1");
+  names.getUIName("");
+  return 0;
+}
