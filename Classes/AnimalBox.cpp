@@ -17,10 +17,12 @@ std::string num(int n) { return std::to_string(n); }
 enum TileZ { kZBackground, kZSludge, kZFrame, kZSplash };
 
 // Cells are 100 points; a quarter's centre lies 25 from the cell's, the 10-point frame band
-// outside the cell 55 from it, and a cap at a cell corner 45 along the side.
+// outside the cell 55 from it, a cap at a cell corner 45 along the side, and the near quarter of
+// a neighbouring cell 75 across.
 constexpr float kQuarter = 25;
 constexpr float kOutside = 55;
 constexpr float kAlongSide = 45;
+constexpr float kHoleQuarter = 75;       // a quarter of the next cell that lies against this one
 constexpr int kSludgePictureLayers = 5;  // jelly pictures exist for 1..5 layers
 
 void ensureSheet(const std::string& sheet) {
@@ -102,6 +104,9 @@ bool AnimalBox::isBarrier(int r, int c) const {
   const std::string& t = lettersAt(r, c);
   return t == "E" || t == "W" || t == "w";
 }
+
+// Off the visible board, or a hole: the board's band runs along a plain cell's side that faces it.
+bool AnimalBox::facesNoCell(int r, int c) const { return !isCellLetters(lettersAt(r, c)); }
 
 // A frame runs along a side of an Empty or Wall cell where a cell that is not a barrier lies.
 bool AnimalBox::opensOnto(int r, int c) const { return isCellLetters(lettersAt(r, c)) && !isBarrier(r, c); }
@@ -187,53 +192,63 @@ void AnimalBox::addInnerCorners() {
   }
 }
 
-// The band round the outside of the board: strips beside plain edge cells, caps that round the
-// band's ends where the edge passes from a plain cell to another kind, and the outer corners.
+// The band round the outside of the board, also drawn round holes (cells with no tile): strips
+// outside each side of a plain cell that faces no cell, caps that round the band's ends where such
+// a side passes on to a cell of another kind, the outer corners, and the inside corners where a
+// hole meets two plain cells.
 void AnimalBox::addBoardEdge() {
-  const int lastCol = layer_->boardWidth - 1;
-  const int lastRow = layer_->boardHeight - 1;
+  struct Side {
+    int dRow, dCol;         // towards the cell across this side
+    const char* strip;      // outside a plain cell
+    const char* capBefore;  // ends a plain neighbour's band above (left and right sides) or left of it
+    const char* capAfter;   // ... below or right of it
+  };
+  static constexpr Side kSides[4] = {{0, -1, "Piece_C_3_4", "Piece_C_4_3", "Piece_C_4_1"},
+                                     {0, +1, "Piece_C_3_3", "Piece_C_4_4", "Piece_C_4_2"},
+                                     {-1, 0, "Piece_C_3_2", "Piece_C_4_2", "Piece_C_4_1"},
+                                     {+1, 0, "Piece_C_3_1", "Piece_C_4_4", "Piece_C_4_3"}};
   const bool plain = isNormal(row, col);
-  if (col == 0) {
+  for (const Side& s : kSides) {
+    if (!facesNoCell(row + s.dRow, col + s.dCol)) continue;
+    // Along the side: rows for the left and right sides, columns for the top and bottom.
+    const int aRow = s.dCol != 0 ? 1 : 0, aCol = s.dRow != 0 ? 1 : 0;
+    const pc::Vec2 out{s.dCol * kOutside, -s.dRow * kOutside};
+    const pc::Vec2 along{static_cast<float>(aCol), static_cast<float>(-aRow)};
     if (plain) {
-      addFramePiece("Piece_C_3_4", {-kOutside, kQuarter});
-      addFramePiece("Piece_C_3_4", {-kOutside, -kQuarter});
-    } else {
-      if (isNormal(row - 1, col)) addFramePiece("Piece_C_4_3", {-kOutside, kAlongSide});
-      if (isNormal(row + 1, col)) addFramePiece("Piece_C_4_1", {-kOutside, -kAlongSide});
+      addFramePiece(s.strip, out - along * kQuarter);
+      addFramePiece(s.strip, out + along * kQuarter);
+      continue;
     }
-  }
-  if (col == lastCol) {
-    if (plain) {
-      addFramePiece("Piece_C_3_3", {kOutside, kQuarter});
-      addFramePiece("Piece_C_3_3", {kOutside, -kQuarter});
-    } else {
-      if (isNormal(row - 1, col)) addFramePiece("Piece_C_4_4", {kOutside, kAlongSide});
-      if (isNormal(row + 1, col)) addFramePiece("Piece_C_4_2", {kOutside, -kAlongSide});
-    }
-  }
-  if (row == 0) {
-    if (plain) {
-      addFramePiece("Piece_C_3_2", {-kQuarter, kOutside});
-      addFramePiece("Piece_C_3_2", {kQuarter, kOutside});
-    } else {
-      if (isNormal(row, col - 1)) addFramePiece("Piece_C_4_2", {-kAlongSide, kOutside});
-      if (isNormal(row, col + 1)) addFramePiece("Piece_C_4_1", {kAlongSide, kOutside});
-    }
-  }
-  if (row == lastRow) {
-    if (plain) {
-      addFramePiece("Piece_C_3_1", {-kQuarter, -kOutside});
-      addFramePiece("Piece_C_3_1", {kQuarter, -kOutside});
-    } else {
-      if (isNormal(row, col - 1)) addFramePiece("Piece_C_4_4", {-kAlongSide, -kOutside});
-      if (isNormal(row, col + 1)) addFramePiece("Piece_C_4_3", {kAlongSide, -kOutside});
-    }
+    // A neighbour along this side carries the band only if the same side of it faces no cell.
+    auto bandAt = [&](int r, int c) { return isNormal(r, c) && facesNoCell(r + s.dRow, c + s.dCol); };
+    if (bandAt(row - aRow, col - aCol)) addFramePiece(s.capBefore, out - along * kAlongSide);
+    if (bandAt(row + aRow, col + aCol)) addFramePiece(s.capAfter, out + along * kAlongSide);
   }
   if (!plain) return;
-  if (row == 0 && col == 0) addFramePiece("Piece_C_4_1", {-kOutside, kOutside});
-  if (row == 0 && col == lastCol) addFramePiece("Piece_C_4_2", {kOutside, kOutside});
-  if (row == lastRow && col == 0) addFramePiece("Piece_C_4_3", {-kOutside, -kOutside});
-  if (row == lastRow && col == lastCol) addFramePiece("Piece_C_4_4", {kOutside, -kOutside});
+
+  struct Corner {
+    int dRow, dCol;
+    const char* cap;
+  };
+  static constexpr Corner kOuterCorners[4] = {
+      {-1, -1, "Piece_C_4_1"}, {-1, +1, "Piece_C_4_2"}, {+1, -1, "Piece_C_4_3"}, {+1, +1, "Piece_C_4_4"}};
+  for (const Corner& k : kOuterCorners) {
+    if (facesNoCell(row + k.dRow, col) && facesNoCell(row, col + k.dCol))
+      addFramePiece(k.cap, {k.dCol * kOutside, -k.dRow * kOutside});
+  }
+
+  // Where a hole meets two plain cells at one of its corners, their strips cross there; the
+  // hole's quarter with the band turning round its rounded corner is laid over them. The later
+  // of the two cells drawn does it (the side neighbour for the hole's upper corners, the one below
+  // for its lower corners), so no strip of theirs lands on top.
+  for (int dCol : {-1, +1}) {
+    if (facesNoCell(row, col + dCol) && isNormal(row - 1, col + dCol))
+      addFramePiece(dCol < 0 ? "Piece_2" : "Piece_1", {dCol * kHoleQuarter, kQuarter});
+  }
+  if (facesNoCell(row - 1, col)) {
+    if (isNormal(row - 1, col - 1)) addFramePiece("Piece_3", {-kQuarter, kHoleQuarter});
+    if (isNormal(row - 1, col + 1)) addFramePiece("Piece_4", {kQuarter, kHoleQuarter});
+  }
 }
 
 // --- sludge ---

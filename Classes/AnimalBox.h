@@ -1,5 +1,6 @@
 // AnimalBox: the tile of one board cell — its background, the frame pieces of empty and wall
-// cells, board edges and inner corners, and the sludge layers with their borders.
+// cells, the band along board edges and round holes (cells with no tile), inner corners, and the sludge
+// layers with their borders.
 //
 //   AnimalBox* tile = AnimalBox::create(2, 3, AnimalBoxType::Sludge, 2, board);
 //   tile->setPosition(board->positionOfItem(2, 3));
@@ -56,6 +57,7 @@ class AnimalBox : public pc::Node {
  private:
   const std::string& lettersAt(int row, int col) const;  // "" off the visible board
   bool opensOnto(int row, int col) const;
+  bool facesNoCell(int row, int col) const;
   const AnimalBox* boxAt(int row, int col) const;
   void addFramePiece(const std::string& name, pc::Vec2 offset);
   void addHoleFrame();

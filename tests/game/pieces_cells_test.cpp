@@ -19,7 +19,8 @@ namespace {
 using pieces_test::pictureOf;
 using pieces_test::showsFrame;
 
-// Fixture levels under tests/fixtures/pieces/JSON: 1 = frames and edges, 2 = jelly.
+// Fixture levels under tests/fixtures/pieces/JSON: 1 = frames and edges, 2 = jelly, 4 = holes
+// (cells with no tile) at the board's edge and inside it.
 class CellLooks : public ::testing::Test {
  protected:
   CellLooks() : harness_(options()) {}
@@ -107,6 +108,54 @@ TEST_F(CellLooks, FramePiecesOfHolesCornersAndEdges) {
       EXPECT_TRUE(drawn.empty());
     }
   }
+}
+
+// A side of a plain cell that faces a hole carries the board's band as an edge side does; caps
+// round its ends and outer corners; where a hole meets two plain cells the later one drawn lays
+// the hole's rounded corner quarter over their crossing strips.
+TEST_F(CellLooks, BandRoundHoles) {
+  GameLayer* layer = board(4);
+  struct Case {
+    int row, col;
+    std::vector<std::string> pieces;  // each must be drawn
+    std::vector<std::string> absent;  // none of these may be drawn
+  };
+  const Case cases[] = {
+      // Hole (0, 0) in the top-left corner: the band steps down round it.
+      {1,
+       0,
+       {"Piece_C_3_2@-25,55", "Piece_C_3_2@25,55", "Piece_C_4_1@-55,55", "Piece_C_3_4@-55,25",
+        "Piece_4@25,75"},
+       {}},
+      {0,
+       1,
+       {"Piece_C_3_4@-55,25", "Piece_C_3_4@-55,-25", "Piece_C_4_1@-55,55", "Piece_C_3_2@-25,55"},
+       {"Piece_2@-75,25"}},
+      // Hole (2, 3) inside the board: strips on all four sides, rounded inside corners.
+      {2, 2, {"Piece_C_3_3@55,25", "Piece_C_3_3@55,-25", "Piece_1@75,25"}, {"Piece_C_4_2@55,55"}},
+      {2, 4, {"Piece_C_3_4@-55,25", "Piece_C_3_4@-55,-25", "Piece_2@-75,25"}, {}},
+      {3, 3, {"Piece_C_3_2@-25,55", "Piece_C_3_2@25,55", "Piece_3@-25,75", "Piece_4@25,75"}, {}},
+      {1, 3, {"Piece_C_3_1@-25,-55", "Piece_C_3_1@25,-55"}, {"Piece_C_4_3@-55,-55", "Piece_C_4_4@55,-55"}},
+      // An empty cell beside hole (2, 6) draws no strip or cap: the band passes along its top
+      // (its own frame quarter) into the strip under (1, 6).
+      {2, 5, {"Piece_C_1@25,25"}, {"Piece_C_3_3@55,25", "Piece_C_4_4@55,45", "Piece_C_4_2@55,-45"}},
+      {1, 6, {"Piece_C_3_1@-25,-55", "Piece_C_3_1@25,-55", "Piece_C_4_4@55,-55"}, {}},
+      {3, 6, {"Piece_C_3_2@-25,55", "Piece_C_3_2@25,55", "Piece_C_4_2@55,55"}, {"Piece_3@-25,75"}},
+      // Holes (3, 0) and (4, 0) on the left edge; "x" at (4, 1) is a cell but not a plain one.
+      {2, 0, {"Piece_C_3_1@-25,-55", "Piece_C_3_1@25,-55", "Piece_C_4_3@-55,-55"}, {}},
+      {3, 1, {"Piece_C_3_4@-55,25", "Piece_C_3_4@-55,-25", "Piece_2@-75,25"}, {}},
+      {4, 1, {"Piece_C_4_3@-55,45"}, {"Piece_C_3_4@-55,25", "Piece_C_4_1@-55,-45"}},
+      {5, 0, {"Piece_C_3_2@-25,55", "Piece_C_4_1@-55,55", "Piece_C_4_3@-55,-55"}, {"Piece_4@25,75"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
+    ASSERT_NE(layer->boxAt(c.row, c.col), nullptr);
+    const std::vector<std::string> drawn = framePieces(layer->boxAt(c.row, c.col));
+    for (const std::string& p : c.pieces) EXPECT_TRUE(has(drawn, p)) << p;
+    for (const std::string& p : c.absent) EXPECT_FALSE(has(drawn, p)) << p;
+  }
+  EXPECT_EQ(layer->boxAt(0, 0), nullptr);
+  EXPECT_EQ(layer->boxAt(2, 3), nullptr);
 }
 
 TEST_F(CellLooks, TileLetterTests) {
