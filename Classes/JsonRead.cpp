@@ -1,5 +1,6 @@
 #include "JsonRead.h"
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -16,7 +17,11 @@ bool parseJsonText(const std::string& text, Json::Value& root, std::string& erro
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   root = Json::Value();
   error.clear();
-  if (reader->parse(text.data(), text.data() + text.size(), &root, &error)) return true;
+  try {
+    if (reader->parse(text.data(), text.data() + text.size(), &root, &error)) return true;
+  } catch (const std::exception& e) {  // the reader throws on nesting beyond its stack limit
+    error = e.what();
+  }
   // The reader's message spans lines ("* Line 2, Column 28\n  Syntax error: ..."): make it one.
   std::string line;
   for (char c : error) {

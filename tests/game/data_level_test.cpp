@@ -232,6 +232,9 @@ struct BadFileCase {
 };
 
 TEST_F(LevelFile, BadFilesNeverCrashAndReadAsZeros) {
+  std::string tooManyRows = R"({"board": {"visibleSize": {"width": 2, "height": 1}, "tiles": [["X", "X"])";
+  for (int row = 0; row < 1024; ++row) tooManyRows += ",[]";
+  tooManyRows += "]}}";
   const BadFileCase cases[] = {
       {"missing", nullptr, true, 0, {0, 0}, {}},
       {"empty", "", true, 0, {0, 0}, {}},
@@ -294,6 +297,7 @@ TEST_F(LevelFile, BadFilesNeverCrashAndReadAsZeros) {
        0,
        {2, 2},
        {}},
+      {"more rows than any board has", tooManyRows.c_str(), false, 0, {2, 1}, {}},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.name);
