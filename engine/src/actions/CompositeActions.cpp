@@ -56,11 +56,13 @@ class Sequence : public Action {
   void step(float dt) override {
     if (!target_) return;
     elapsed_ += dt;
+    const unsigned run = starts_;
     double remaining = dt;
     while (index_ < children_.size()) {
       Action* current = children_[index_].get();
       current->step(static_cast<float>(remaining));
-      if (!target_) return;  // the child stopped us (removed the node, stopped its actions)
+      // The child stopped us (removed the node, stopped its actions), or stopped and restarted us.
+      if (!target_ || starts_ != run) return;
       if (!current->isDone()) return;
       remaining = current->leftover();
       current->stop();
@@ -91,10 +93,11 @@ class Together : public Action {
     elapsed_ += dt;
     bool allDone = true;
     double leftover = dt;  // the least unused time among those that end in this step
+    const unsigned run = starts_;
     for (auto& c : children_) {
       if (c->isDone()) continue;
       c->step(dt);
-      if (!target_) return;
+      if (!target_ || starts_ != run) return;
       if (c->isDone()) {
         leftover = std::min(leftover, c->leftover());
         c->stop();
@@ -127,10 +130,11 @@ class Repeat : public Action {
     if (!target_) return;
     elapsed_ += dt;
     if (times_ == 0) return finish(dt);
+    const unsigned run = starts_;
     double remaining = dt;
     for (;;) {
       inner_->step(static_cast<float>(remaining));
-      if (!target_) return;
+      if (!target_ || starts_ != run) return;
       if (!inner_->isDone()) return;
       remaining = inner_->leftover();
       inner_->stop();
@@ -159,10 +163,11 @@ class Forever : public Action {
   void step(float dt) override {
     if (!target_) return;
     elapsed_ += dt;
+    const unsigned run = starts_;
     double remaining = dt;
     for (;;) {
       inner_->step(static_cast<float>(remaining));
-      if (!target_ || !inner_->isDone()) return;
+      if (!target_ || starts_ != run || !inner_->isDone()) return;
       remaining = inner_->leftover();
       inner_->stop();
       inner_->start(target_);
@@ -197,11 +202,12 @@ class SineInOut : public Action {
     const bool ending = d <= 0 || elapsed_ + kTimeEpsilon >= d;
     const double t = ending ? 1.0 : elapsed_ / d;
     const double eased = ending ? d : -0.5 * (std::cos(std::numbers::pi * t) - 1) * d;
+    const unsigned run = starts_;
     inner_->step(static_cast<float>(eased - easedTime_));
+    if (!target_ || starts_ != run) return;
     easedTime_ = eased;
-    if (!target_) return;
     if (ending && !inner_->isDone()) inner_->step(static_cast<float>(kTimeEpsilon));  // rounding
-    if (!target_) return;
+    if (!target_ || starts_ != run) return;
     if (inner_->isDone()) {
       inner_->stop();
       finish();

@@ -38,6 +38,7 @@ class Action : public Ref {
     target_ = target;
     elapsed_ = 0;
     done_ = false;
+    ++starts_;
   }
   // Advances by dt seconds; sets done when finished. Instant actions finish on their first step.
   virtual void step(float dt);
@@ -61,6 +62,9 @@ class Action : public Ref {
   }
   double elapsed_ = 0;      // seconds advanced since start()
   Node* target_ = nullptr;  // not retained: the node owns its running actions
+  // Counts start() calls. A step that sees it change was restarted by a callback it ran (stopped
+  // and run again) and must end there: the new run begins in the next frame.
+  unsigned starts_ = 0;
 
  private:
   float duration_;
