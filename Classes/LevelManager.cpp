@@ -10,6 +10,11 @@ namespace {
 
 const char* const kReadError = "Read GridData Error~!!!!!!!!!";
 
+// File rows beyond this are treated as a broken file: every row becomes width tile and piece
+// codes, so a few bytes per empty row ("[],") would otherwise cost kilobytes each. A digging
+// level this deep scrolls for many minutes.
+constexpr int kMaxFileRows = 1024;
+
 bool isCodeLetter(char c, bool pieceLetters) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   return pieceLetters && (c == '@' || c == '*' || c == '#');
@@ -104,6 +109,13 @@ void LevelManager::InitLveleData(int level) {
   board_ = jsonMember(root_, "board");
   tiles_ = jsonArrayOrEmpty(jsonMember(board_, "tiles"));
   pieces_ = jsonArrayOrEmpty(jsonMember(board_, "pieces"));
+  if (jsonSize(tiles_) > kMaxFileRows || jsonSize(pieces_) > kMaxFileRows) {
+    pc::log(
+        "level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
+        "left empty",
+        level, jsonSize(tiles_), jsonSize(pieces_), kMaxFileRows);
+    tiles_ = pieces_ = Json::Value(Json::arrayValue);
+  }
   const Json::Value& visible = jsonMember(board_, "visibleSize");
   viewSize_ = {static_cast<float>(boardSide(visible, "width", level)),
                static_cast<float>(boardSide(visible, "height", level))};
