@@ -229,6 +229,31 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuItRunsIn) {
   EXPECT_EQ(button.presses, 1);
 }
 
+// Re-registering the menu (a new priority, touch switched off) gives up the touch pressing an
+// item: the dispatcher forgets the claim, so no end will come to clear the pressed image.
+TEST_F(MenuTest, ReRegisteringWhilePressedReleasesTheItem) {
+  for (bool switchOff : {false, true}) {
+    SetUp();
+    Button button;
+    addButton(button, {360, 640});
+    run();
+    h.touchDown({360, 640});
+    h.stepFrames(1);
+    ASSERT_TRUE(showsPressedImage(button.item));
+    if (switchOff)
+      menu->setTouchEnabled(false);
+    else
+      menu->setTouchPriority(-50);
+    EXPECT_FALSE(showsPressedImage(button.item)) << switchOff;
+    EXPECT_EQ(menu->selectedItem(), nullptr) << switchOff;
+    h.touchUp({360, 640});
+    h.stepFrames(1);
+    menu->setTouchEnabled(true);
+    tap({360, 640});
+    EXPECT_EQ(button.presses, 1) << switchOff;
+  }
+}
+
 // The shape of a menu that never presses a button at the end of a drag.
 class DragTolerantMenu : public pc::Menu {
  public:

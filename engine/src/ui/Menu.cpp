@@ -16,12 +16,18 @@ bool Menu::init(std::initializer_list<MenuItem*> items) {
   return true;
 }
 
+// Registering anew drops the dispatcher's claim on a touch in progress, whose end then never
+// comes: the pressed item is released at once rather than left showing pressed.
 void Menu::setTouchPriority(int priority) {
+  if (priority != priority_) releaseItem(false);
   priority_ = priority;
   Layer::setTouchEnabled(isTouchEnabled(), priority_, true);
 }
 
-void Menu::setTouchEnabled(bool enabled) { Layer::setTouchEnabled(enabled, priority_, true); }
+void Menu::setTouchEnabled(bool enabled) {
+  if (!enabled) releaseItem(false);
+  Layer::setTouchEnabled(enabled, priority_, true);
+}
 
 namespace {
 
