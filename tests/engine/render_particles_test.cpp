@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -98,6 +101,36 @@ TEST(RenderParticles, DefinitionFileSetsUpTheSystem) {
   EXPECT_TRUE(p->isBlendAdditive());
   ASSERT_NE(p->texture(), nullptr);
   EXPECT_EQ(p->texture()->width(), 8);
+}
+
+// Numbers no system can use read as nothing; a huge particle count is capped at 10000.
+TEST(RenderParticles, DefinitionNumbersOutOfRangeAreCappedOrZero) {
+  Harness h(pc::test::renderFixtures());
+  pc::test::TempFolder dir("particles");
+  struct Case {
+    const char* values;
+    int total;
+    float duration;
+  };
+  const Case cases[] = {
+      {"<key>maxParticles</key><integer>88888888888888888888</integer><key>duration</key><real>2</real>",
+       10000, 2},
+      {"<key>maxParticles</key><real>-5</real><key>duration</key><real>1e300</real>", 0, 0},
+      {"<key>maxParticles</key><string>nan</string><key>duration</key><string>-inf</string>", 0, 0},
+      {"<key>maxParticles</key><real>40.7</real><key>duration</key><real>0.5</real>", 40, 0.5f},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string path = dir.file("case" + std::to_string(i) + ".plist");
+    std::ofstream(path) << "<plist><dict>" << cases[i].values
+                        << "<key>startColor</key><string>nan, 1, 1, 1</string><key>life</key><real>1</real>"
+                           "<key>emissionRate</key><real>1e30</real></dict></plist>";
+    auto* p = pc::ParticleSystem::create(path);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->totalParticles(), cases[i].total) << cases[i].values;
+    EXPECT_EQ(p->duration(), cases[i].duration) << cases[i].values;
+    p->update(1 / 60.0f);
+    EXPECT_EQ(p->particleCount(), cases[i].total) << "a rate beyond any frame fills the system at once";
+  }
 }
 
 TEST(RenderParticles, MissingDefinitionLogsAndEmitsNothing) {

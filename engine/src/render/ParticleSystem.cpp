@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -26,10 +27,27 @@ Color4F parseColor(const plist::Dict& d, const std::string& key, Color4F fallbac
   const std::string text = plist::string(d, key);
   Color4F c;
   if (std::sscanf(text.c_str(), " %f , %f , %f , %f", &c.r, &c.g, &c.b, &c.a) != 4) return fallback;
-  return c;
+  const bool finite = std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+  return finite ? c : fallback;
 }
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// A definition asking for more live particles than this gets this many: every one is drawn
+// each frame, and a file is outside input.
+constexpr int kMaxDefinitionParticles = 10000;
+
+// A number of a definition as a float: missing, not finite or beyond the float range reads as 0.
+float definitionFloat(const plist::Dict& d, const char* key) {
+  const double value = plist::number(d, key);
+  return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0;
+}
+
+int definitionParticles(const plist::Dict& d) {
+  const double value = plist::number(d, "maxParticles");
+  if (!(value > 0)) return 0;  // also NaN
+  return value >= kMaxDefinitionParticles ? kMaxDefinitionParticles : static_cast<int>(value);
+}
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& definitionPath) {
@@ -57,9 +75,8 @@ bool ParticleSystem::init(const std::string& definitionPath) {
     active_ = false;
     return true;
   }
-  using plist::number;
-  const auto f = [&](const char* key) { return static_cast<float>(number(d, key)); };
-  setTotalParticles(static_cast<int>(number(d, "maxParticles")));
+  const auto f = [&](const char* key) { return definitionFloat(d, key); };
+  setTotalParticles(definitionParticles(d));
   duration_ = f("duration");
   angle_ = {f("angle"), f("angleVariance")};
   speed_ = {f("speed"), f("speedVariance")};
