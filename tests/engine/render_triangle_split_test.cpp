@@ -18,6 +18,8 @@ float area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
 
 SDL_Vertex vertex(float x, float y, float u, float v) { return {{x, y}, {255, 255, 255, 255}, {u, v}}; }
 
+constexpr SDL_FRect kScreen{0, 0, 720, 1280};
+
 TEST(TriangleSplit, PiecesAreSmallCoverTheQuadAndKeepTheMapping) {
   // A full-screen background quad: bottom-left, bottom-right, top-right, top-left.
   const SDL_Vertex quad[4] = {vertex(0, 1280, 0, 1), vertex(720, 1280, 1, 1), vertex(720, 0, 1, 0),
@@ -26,7 +28,7 @@ TEST(TriangleSplit, PiecesAreSmallCoverTheQuadAndKeepTheMapping) {
   ASSERT_TRUE(hasLargeTriangle(quad, indices, 6, 256));
 
   std::vector<SDL_Vertex> pieces;
-  splitLargeTriangles(quad, indices, 6, 256, pieces);
+  splitLargeTriangles(quad, indices, 6, 256, kScreen, pieces);
   ASSERT_EQ(pieces.size() % 3, 0u);
   float total = 0;
   for (std::size_t i = 0; i < pieces.size(); i += 3) {
@@ -47,9 +49,29 @@ TEST(TriangleSplit, SmallTrianglesPassUnchanged) {
   const int indices[3] = {0, 1, 2};
   EXPECT_FALSE(hasLargeTriangle(tri, indices, 3, 256));
   std::vector<SDL_Vertex> out;
-  splitLargeTriangles(tri, indices, 3, 256, out);
+  splitLargeTriangles(tri, indices, 3, 256, kScreen, out);
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[1].position.x, 110);
+}
+
+// A picture scaled far past the screen is cut only where it shows, and a triangle with an
+// infinite corner (a degenerate transform) is dropped instead of being cut without end.
+TEST(TriangleSplit, HugeAndInfiniteTrianglesStayBounded) {
+  const float huge = 256.0f * (1 << 20);
+  const SDL_Vertex tris[6] = {vertex(-huge, -huge, 0, 0), vertex(huge, -huge, 1, 0),
+                              vertex(-huge, huge, 0, 1),  vertex(0, 0, 0, 0),
+                              vertex(INFINITY, 0, 1, 0),  vertex(0, 100, 0, 1)};
+  const int indices[6] = {0, 1, 2, 3, 4, 5};
+  std::vector<SDL_Vertex> out;
+  splitLargeTriangles(tris, indices, 6, 256, kScreen, out);
+  ASSERT_FALSE(out.empty());
+  EXPECT_LT(out.size(), 3u * 4096);
+  float covered = 0;
+  for (std::size_t i = 0; i < out.size(); i += 3) {
+    for (std::size_t k = i; k < i + 3; ++k) ASSERT_TRUE(std::isfinite(out[k].position.x));
+    covered += area(out[i], out[i + 1], out[i + 2]);
+  }
+  EXPECT_GE(covered, 720.0f * 1280.0f);  // the screen is still covered
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ void SdlRenderer::drawBatch(const DrawList& list, const DrawCommand& command) {
   const int indexCount = static_cast<int>(command.indexCount);
   if (isSoftware() && hasLargeTriangle(vertices, indices, indexCount, kSoftwareTriangleLimit)) {
     splitVertices_.clear();
-    splitLargeTriangles(vertices, indices, indexCount, kSoftwareTriangleLimit, splitVertices_);
+    const SDL_FRect visible{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    splitLargeTriangles(vertices, indices, indexCount, kSoftwareTriangleLimit, visible, splitVertices_);
     SDL_RenderGeometry(renderer_, texture, splitVertices_.data(), static_cast<int>(splitVertices_.size()), nullptr,
                        0);
     return;

@@ -17,8 +17,10 @@ namespace pc {
 bool hasLargeTriangle(const SDL_Vertex* vertices, const int* indices, int indexCount, float maxExtent);
 
 // Appends the triangles of the indexed list to `out` as a plain (non-indexed) triangle list,
-// with every triangle no wider and no taller than `maxExtent` pixels.
+// with every triangle no wider and no taller than `maxExtent` pixels. Pieces wholly outside
+// `visible` (the output) are left out, so a hugely scaled picture costs only what shows; cutting
+// stops 8 levels deep, and a triangle with a non-finite corner cannot be drawn and is dropped.
 void splitLargeTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount, float maxExtent,
-                         std::vector<SDL_Vertex>& out);
+                         const SDL_FRect& visible, std::vector<SDL_Vertex>& out);
 
 }  // namespace pc
