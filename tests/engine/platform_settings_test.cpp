@@ -246,11 +246,13 @@ bool holdsReported(const Settings& s, int trial, int i) {
   }
 }
 
+// Half the writers are killed at a random moment from their start (while the store is created
+// and opened), half at a random moment after their first set returned (mid-stream), so both
+// phases are hit however loaded the machine is.
 TEST_F(SettingsTest, AKilledWriterNeverLosesAReturnedSet) {
   constexpr int kTrials = 200;
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> killAfterMicros(0, 12000);
-  int reportedTotal = 0;
   for (int trial = 1; trial <= kTrials; ++trial) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -261,6 +263,13 @@ TEST_F(SettingsTest, AKilledWriterNeverLosesAReturnedSet) {
       writeUntilKilled(db, trial, fds[1]);
     }
     close(fds[1]);
+    std::vector<int> reported;
+    int i;
+    const bool midStream = trial % 2 == 1;
+    if (midStream) {
+      ASSERT_EQ(read(fds[0], &i, sizeof i), static_cast<ssize_t>(sizeof i)) << "trial " << trial;
+      reported.push_back(i);
+    }
     const int delay = killAfterMicros(random);
     usleep(static_cast<useconds_t>(delay));
     kill(child, SIGKILL);
@@ -268,11 +277,8 @@ TEST_F(SettingsTest, AKilledWriterNeverLosesAReturnedSet) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the writer failed on its own";
 
-    std::vector<int> reported;
-    int i;
     while (read(fds[0], &i, sizeof i) == sizeof i) reported.push_back(i);
     close(fds[0]);
-    reportedTotal += static_cast<int>(reported.size());
 
     CapturedLog log;
     Settings& s = Settings::shared();
@@ -286,8 +292,6 @@ TEST_F(SettingsTest, AKilledWriterNeverLosesAReturnedSet) {
     s.close();
   }
   EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
-  // Enough kills landed mid-stream for the test to mean something.
-  EXPECT_GT(reportedTotal, kTrials);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace pc {
 
 class NullRenderer : public RenderBackend {
  public:
+  ~NullRenderer() override;  // textures still alive forget it, so none calls back into a dead one
   bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height) override;
   TextureHandle createTexture(const uint8_t* rgba, int width, int height) override;
   void destroyTexture(TextureHandle texture) override;
@@ -29,8 +30,5 @@ class NullRenderer : public RenderBackend {
   std::size_t lastVertices_ = 0;
   uint64_t frames_ = 0;
 };
-
-// Decodes a PNG or JPEG file into straight RGBA8 through SDL2_image; false when unreadable.
-bool decodeImageFile(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height);
 
 }  // namespace pc
