@@ -1,10 +1,13 @@
 // Headless screenshots of the board's looks, written to <build>/screenshots/ for review: every
 // pet in each of its looks, the other pieces, a board with every frame case, jelly of one to
-// three layers. Each is also checked at a few pixels so a look that stops drawing is caught.
+// three layers, a chain being drawn. Each is also checked at a few pixels so a look that stops
+// drawing is caught.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AnimalObj.h"
 #include "GameLayer.h"
@@ -142,6 +145,68 @@ TEST(PiecesScreenshot, JellyOfOneToThreeLayers) {
   };
   EXPECT_GT(centre(0), centre(1));
   EXPECT_GT(centre(1), centre(2));
+}
+
+// A chain held under the finger on fixture level 4, drawn by a quick finger (a join every two
+// frames; to the right, to the left and diagonally both ways). The line lies under the pets, so
+// it must show in the gap between every two joined pets: round each join's midpoint, hiding the
+// lines must change a good part of the picture.
+TEST(PiecesScreenshot, ChainBeingDrawn) {
+  pc::test::Harness h(shotOptions());
+  srand48(9);
+  UserData::sharedUserData()->selectedLevel = 4;
+  pc::Scene* scene = sceneWithBackground();
+  GameLayer* layer = GameLayer::create();
+  scene->addChild(layer);
+  layer->setTouchEnabled(true, 0, true);
+  h.runScene(scene);
+  for (int frame = 0; frame < 120 && !layer->boardIdle; ++frame) h.stepFrames(1);
+  ASSERT_TRUE(layer->boardIdle);
+
+  const std::vector<std::pair<int, int>> path = {{0, 1}, {0, 2}, {1, 3}, {2, 4},
+                                                 {3, 5}, {3, 4}, {3, 3}, {4, 2}};
+  auto centre = [&](std::pair<int, int> cell) { return layer->positionOfItem(cell.first, cell.second); };
+  h.touchDown(centre(path[0]));
+  for (size_t i = 1; i < path.size(); ++i) {
+    h.stepFrames(2);
+    h.touchMove(centre(path[i]));
+  }
+  h.stepSeconds(0.2);  // the hops over
+  ASSERT_EQ(layer->chain.size(), path.size());
+  ASSERT_TRUE(h.screenshot(kShots + "pieces_chain.png"));
+
+  // The 24 x 24 points round each join's midpoint, with the lines shown and then hidden.
+  constexpr int kBox = 12;
+  auto boxes = [&] {
+    std::vector<std::vector<pc::Color4B>> out;
+    for (size_t i = 1; i < path.size(); ++i) {
+      const pc::Vec2 m = (centre(path[i - 1]) + centre(path[i])) * 0.5f;
+      std::vector<pc::Color4B>& box = out.emplace_back();
+      for (int dy = -kBox; dy < kBox; ++dy)
+        for (int dx = -kBox; dx < kBox; ++dx)
+          EXPECT_TRUE(
+              h.pixelAt(static_cast<int>(m.x) + dx, 1280 - static_cast<int>(m.y) + dy, box.emplace_back()));
+    }
+    return out;
+  };
+  const auto shown = boxes();
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    pc::Node* line = layer->childByTag(path[i].first * layer->boardWidth + path[i].second + 1000);
+    ASSERT_NE(line, nullptr);
+    line->setVisible(false);
+  }
+  h.stepFrames(1);
+  const auto hidden = boxes();
+  for (size_t join = 0; join < shown.size(); ++join) {
+    int changed = 0;
+    for (size_t p = 0; p < shown[join].size(); ++p) {
+      const pc::Color4B a = shown[join][p], b = hidden[join][p];
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
+    }
+    // A third of the box: a band of line between the pets, not a few stray pixels.
+    EXPECT_GT(changed, static_cast<int>(shown[join].size()) / 3) << "join " << join + 1;
+  }
+  h.touchUp(centre(path.back()));
 }
 
 }  // namespace

@@ -72,36 +72,33 @@ void addFrames(ArtCatalog& catalog, const char* pattern, int count, int w, int h
   }
 }
 
-// The chain line: a cream band with orange chevrons. The board scrolls three copies side by
-// side under a stencil of the same picture, so the band is uniform along its length and the
-// chevrons repeat every quarter of it: the flow has no visible seam.
+// The chain line: a bold band, bright yellow along its middle deepening to orange, with an ink
+// rim and a white outline, and white chevrons pointing along it. It lies under the pets, so it
+// only shows in the gaps between them: it is thick enough to fill those gaps top to bottom and
+// its outline keeps it apart from the pets' dark outlines and the gold selection rings. The board
+// scrolls three copies side by side under a stencil of the same picture, so the band is uniform
+// along its length and the chevrons repeat every quarter of it: the flow has no visible seam.
 void drawChainLine(cairo_t* cr, int w, int h) {
-  const double top = 4, bottom = h - 4;
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, top, 0, bottom);
-  cairo_pattern_add_color_stop_rgb(body, 0, 1.0, 0.9, 0.55);
-  cairo_pattern_add_color_stop_rgb(body, 0.5, 1.0, 1.0, 0.96);
-  cairo_pattern_add_color_stop_rgb(body, 1, 1.0, 0.86, 0.5);
-  cairo_rectangle(cr, 0, top, w, bottom - top);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
-  setColour(cr, kOutline, 0.85);
-  cairo_set_line_width(cr, 3);
-  for (double y : {top + 1.5, bottom - 1.5}) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, w, y);
-  }
-  cairo_stroke(cr);
-  const double period = w / 4.0, mid = h / 2.0;
-  cairo_set_line_width(cr, 4);
+  const Rgb middle = hex(0xfff27a), edge = hex(0xff7a1c);
+  constexpr double kBody = 11, kRim = 13, kOutlineEnd = 17;  // distances from the middle
+  const double mid = h / 2.0, glowWidth = mid - kOutlineEnd;
+  paintPixels(cr, w, h, [&](double, double y) -> Rgba {
+    const double d = std::abs(y - mid);
+    if (d < kBody) return {mix(middle, edge, std::pow(d / kBody, 1.6)), 1};
+    if (d < kRim) return {kOutline, 0.9};
+    if (d < kOutlineEnd) return {kWhite, 1};
+    return {kWhite, 0.7 * (1 - (d - kOutlineEnd) / glowWidth)};
+  });
+  const double period = w / 4.0;
+  cairo_set_line_width(cr, 4.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColour(cr, kOrange);
+  setColour(cr, kWhite, 0.95);
   for (int k = 0; k < 4; ++k) {
-    double x = period * k + period * 0.35;
-    cairo_move_to(cr, x, mid - 4.5);
-    cairo_line_to(cr, x + 7, mid);
-    cairo_line_to(cr, x, mid + 4.5);
+    const double x = period * k + period * 0.3;
+    cairo_move_to(cr, x, mid - 6);
+    cairo_line_to(cr, x + 8, mid);
+    cairo_line_to(cr, x, mid + 6);
   }
   cairo_stroke(cr);
 }
@@ -339,7 +336,7 @@ void drawColourSplashFrame(cairo_t* cr, int w, int h, int frame, int count) {
 }  // namespace
 
 void addEffectsArt(ArtCatalog& catalog) {
-  catalog.pictures.push_back({"xian.png", 100, 26, drawChainLine});
+  catalog.pictures.push_back({"xian.png", 100, 40, drawChainLine});
   catalog.pictures.push_back({"eff/halo.png", 160, 160, drawHalo});
   addFrames(catalog, "eff/arrows/arrows%d.png", 10, 180, 180, drawArrowsFrame);
   catalog.pictures.push_back({"eff/diffusion/diffusion_1_1.png", 160, 64, drawBeamHead});

@@ -54,7 +54,7 @@ inline constexpr PictureSize kPlayScreenPictures[] = {
     {"UI/white_bg.png", 64, 64},
     {"UI/light_mask.png", 128, 128},
     {"UI/light_mask_bottom.png", 72, 128},
-    {"xian.png", 100, 26},
+    {"xian.png", 100, 40},
     {"eff/halo.png", 160, 160},
     {"eff/arrows/arrows1.png", 180, 180},
     {"eff/arrows/arrows2.png", 180, 180},

@@ -144,8 +144,8 @@ void drawPetHead(cairo_t* cr, int type) {
   Rgb c = petColour(type);
   switch (type) {
     case 1:  // a wide frog face with a pale chin
-      ellipsePath(cr, 50, 62, 45, 31);
-      body(cr, c, 50, 60, 45);
+      ellipsePath(cr, 50, 62, 43, 31);
+      body(cr, c, 50, 60, 43);
       ellipsePath(cr, 50, 79, 27, 11);
       fillFlat(cr, c.lighter(0.55), 0.9);
       cairo_new_path(cr);
@@ -157,10 +157,10 @@ void drawPetHead(cairo_t* cr, int type) {
       gloss(cr, 34, 36, 12, 7);
       break;
     case 3:  // round chick with two little wings
-      ellipsePath(cr, 12, 68, 10, 14);
-      body(cr, c.darker(0.08), 12, 68, 14);
-      ellipsePath(cr, 88, 68, 10, 14);
-      body(cr, c.darker(0.08), 88, 68, 14);
+      ellipsePath(cr, 15, 68, 8.5, 14);
+      body(cr, c.darker(0.08), 15, 68, 14);
+      ellipsePath(cr, 85, 68, 8.5, 14);
+      body(cr, c.darker(0.08), 85, 68, 14);
       ellipsePath(cr, 50, 58, 39, 39);
       body(cr, c, 50, 58, 39);
       gloss(cr, 35, 35, 12, 7);
@@ -301,20 +301,22 @@ void drawPetPortrait(cairo_t* cr, int type, double cx, double cy, double size, b
 
 namespace {
 
-// The ring behind a selected pet: a bright halo in the pet's colour with a gold rim.
-// It is larger than the cell so the glow shows all round the pet.
+// The ring behind a selected pet: a bright halo in the pet's colour with a gold rim. The rim
+// hugs the pet and stays inside its cell, so the chain line under the pets still shows in the
+// gaps between two selected neighbours; only the soft glow and the twinkles reach past it.
 void drawRing(cairo_t* cr, int type) {
   Rgb c = petColour(type);
   double m = kRingSize / 2.0;
-  glow(cr, m, m + 3, m, palette::white, 1.0);
-  glow(cr, m, m + 3, m - 6, c.lighter(0.5), 0.9);
-  ellipsePath(cr, m, m + 3, 49, 49);
-  outline(cr, 9, palette::gold);
-  ellipsePath(cr, m, m + 3, 49, 49);
-  outline(cr, 4, palette::white);
+  constexpr double kRimRadius = 42;
+  glow(cr, m, m + 3, 50, palette::white, 1.0);
+  glow(cr, m, m + 3, 44, c.lighter(0.5), 0.9);
+  ellipsePath(cr, m, m + 3, kRimRadius, kRimRadius);
+  outline(cr, 5, palette::gold);
+  ellipsePath(cr, m, m + 3, kRimRadius, kRimRadius);
+  outline(cr, 2.5, palette::white);
   for (int i = 0; i < 4; ++i) {
     double a = radians(-60 + i * 90);
-    twinkle(cr, m + 49 * std::cos(a), m + 3 + 49 * std::sin(a), 7, palette::white);
+    twinkle(cr, m + kRimRadius * std::cos(a), m + 3 + kRimRadius * std::sin(a), 7, palette::white);
   }
 }
 
