@@ -499,7 +499,9 @@ void GameLayer::connectAnimal() {
 void GameLayer::createXian(AnimalObj* from, AnimalObj* to) {
   Xian* line = Xian::create();
   if (!line) return;
-  line->setPosition((from->position() + to->position()) * 0.5f);
+  // The cells' centres, not the pieces' positions: a piece just joined is still hopping.
+  line->setPosition((positionOfItem(from->getRow(), from->getCol()) + positionOfItem(to->getRow(), to->getCol())) *
+                    0.5f);
   const int dr = to->getRow() - from->getRow(), dc = to->getCol() - from->getCol();
   float degrees = 0;
   if (dr == 0)

@@ -93,6 +93,19 @@ TEST_F(BoardTest, MovingBackOntoThePreviousPieceUndoesTheLastJoin) {
   EXPECT_EQ(board->childByTag(4 * width + 3 + 1000), nullptr);
 }
 
+// A piece that was just touched is mid-hop; the line still runs between the two cells' centres.
+TEST_F(BoardTest, ChainLineLiesBetweenTheCellCentresWhileThePieceHops) {
+  load(kPlain);
+  harness.touchDown(centre(2, 3));
+  harness.stepFrames(4);
+  ASSERT_NE(at(2, 3)->position(), centre(2, 3)) << "the selection hop is running";
+  harness.touchMove(centre(3, 3));
+  const pc::Node* line = board->childByTag(2 * board->boardWidth + 3 + 1000);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->position(), (centre(2, 3) + centre(3, 3)) * 0.5f);
+  harness.touchCancel(centre(3, 3));
+}
+
 TEST_F(BoardTest, ColoursJoinsAnyAnimalAndTheNextAnimalFixesTheColour) {
   load(kPlain);
   struct Case {
