@@ -211,7 +211,7 @@ Sheet sludgeSheet() {
 }
 
 // Frame k of 6 of a jelly layer splashing off a cell: drops flying out and fading.
-void drawJellySplash(cairo_t* cr, int k, int size) {
+void drawSludgeSplash(cairo_t* cr, int k, int size) {
   double t = k / 5.0, c = size / 2.0;
   Rgb pink = jellyColour(2);
   if (k < 3) {
@@ -279,7 +279,7 @@ void addBoardArt(ArtCatalog& catalog) {
   catalog.sheets.push_back(sludgeSheet());
   for (int k = 0; k < 6; ++k)
     catalog.pictures.push_back({"UI/AnimalObj/Animal6/sludge" + std::to_string(k + 1) + ".png", 103, 103,
-                                [k](cairo_t* cr, int w, int) { drawJellySplash(cr, k, w); }});
+                                [k](cairo_t* cr, int w, int) { drawSludgeSplash(cr, k, w); }});
   catalog.pictures.push_back(
       {"UI/GameUI/game_transfer.png", kCell, kCell, [](cairo_t* cr, int, int) { drawPortal(cr, 88, true); }});
   catalog.pictures.push_back({"UI/GameUI/game_by_transfer.png", kCell, kCell,
