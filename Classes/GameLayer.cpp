@@ -500,8 +500,8 @@ void GameLayer::createXian(AnimalObj* from, AnimalObj* to) {
   Xian* line = Xian::create();
   if (!line) return;
   // The cells' centres, not the pieces' positions: a piece just joined is still hopping.
-  line->setPosition((positionOfItem(from->getRow(), from->getCol()) + positionOfItem(to->getRow(), to->getCol())) *
-                    0.5f);
+  line->setPosition(
+      (positionOfItem(from->getRow(), from->getCol()) + positionOfItem(to->getRow(), to->getCol())) * 0.5f);
   const int dr = to->getRow() - from->getRow(), dc = to->getCol() - from->getCol();
   float degrees = 0;
   if (dr == 0)

@@ -210,11 +210,12 @@ void SdlRenderer::drawBatch(const DrawList& list, const DrawCommand& command) {
     splitVertices_.clear();
     const SDL_FRect visible{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     splitLargeTriangles(vertices, indices, indexCount, kSoftwareTriangleLimit, visible, splitVertices_);
-    SDL_RenderGeometry(renderer_, texture, splitVertices_.data(), static_cast<int>(splitVertices_.size()), nullptr,
-                       0);
+    SDL_RenderGeometry(renderer_, texture, splitVertices_.data(), static_cast<int>(splitVertices_.size()),
+                       nullptr, 0);
     return;
   }
-  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(command.vertexCount), indices, indexCount);
+  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(command.vertexCount), indices,
+                     indexCount);
 }
 
 bool SdlRenderer::isSoftware() const {
