@@ -298,9 +298,11 @@ void AnimalObj::fillEffect(pc::Node* holder, AnimalFunction function) {
   if (function != Horizontal) addArrows(90);
 }
 
+// Only a row or column power is drawn here; a Cross power (the closing bonus) shows through
+// its preview, which the board reveals together with this node.
 void AnimalObj::changeFunctionType(AnimalFunction function) {
   animalFunction = function;
-  fillEffect(powerEffect_, function);
+  fillEffect(powerEffect_, function == Cross ? None : function);
 }
 
 void AnimalObj::TemporaryEffect(AnimalFunction function) { fillEffect(temporaryEffect_, function); }

@@ -321,6 +321,12 @@ TEST_F(PieceLooks, PowerAndPreviewPictures) {
   pet->changeFunctionType(None);
   EXPECT_EQ(pet->getAnimalFunction(), None);
   EXPECT_TRUE(pet->powerEffect()->children().empty());
+  // The cross power of the closing bonus is shown by its preview; the power node stays empty so
+  // the two never draw one halo over the other.
+  pet->changeFunctionType(Horizontal);
+  pet->changeFunctionType(Cross);
+  EXPECT_EQ(pet->getAnimalFunction(), Cross);
+  EXPECT_TRUE(pet->powerEffect()->children().empty());
 
   AnimalObj* colours = make(Colours);
   colours->changeFunctionType(Horizontal);
