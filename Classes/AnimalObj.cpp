@@ -182,7 +182,8 @@ void AnimalObj::initAnimalLooks() {
   if (level > 1) initCage();
   // A caged piece is no longer Changing (the cage rule above turned it into Cell).
   if (animalStateType == Changing) {
-    nextType = static_cast<int>(randomDraw() * 5 + 1);
+    // A draw that rounds up to 1.0 would name a sixth colour; it stays the last pet.
+    nextType = std::min(static_cast<int>(randomDraw() * 5 + 1), static_cast<int>(B));
     nextBadge_ = pc::Sprite::create("UI/GameUI/next_" + num(nextType) + ".png");
     nextBadge_->setPosition(30, 30);
     container_->addChild(nextBadge_, kZBadge);

@@ -152,6 +152,16 @@ TEST_F(PieceLooks, CreationDrawsInAFixedOrder) {
   }
 }
 
+// A draw close enough to 2^31 rounds to 1.0 as a float; the next colour must still be a pet.
+TEST_F(PieceLooks, NextColourStaysAPetAtTheTopOfTheDraw) {
+  constexpr long kSeed = 26143449;  // its third draw rounds to exactly 1.0
+  ASSERT_EQ(asDraw(drawsAfterSeed(kSeed, 3)[2]), 1.0f);
+  srand48(kSeed);
+  AnimalObj* piece = make(Y, 1, Changing);
+  EXPECT_EQ(piece->getnextType(), B);
+  EXPECT_EQ(pictureOf(piece->nextBadge()), "UI/GameUI/next_5.png");
+}
+
 TEST_F(PieceLooks, EarsTwitchAfterTheirPauseAgainAndAgain) {
   const std::vector<long> draws = drawsAfterSeed(99, 2);
   const int pause = static_cast<int>(asDraw(draws[0]) * 10) + static_cast<int>(asDraw(draws[1]) * 20) + 5;
