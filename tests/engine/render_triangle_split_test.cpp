@@ -1,5 +1,5 @@
-// Large triangles are cut for SDL's software renderer: the pieces must cover exactly the
-// original triangle and carry the same texture mapping.
+// Triangles are cut for SDL's software renderer: the pieces must cover exactly the original
+// triangle and carry the same texture mapping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,7 +28,7 @@ TEST(TriangleSplit, PiecesAreSmallCoverTheQuadAndKeepTheMapping) {
   ASSERT_TRUE(hasLargeTriangle(quad, indices, 6, 256));
 
   std::vector<SDL_Vertex> pieces;
-  splitLargeTriangles(quad, indices, 6, 256, kScreen, pieces);
+  splitForSoftware(quad, indices, 6, 256, kScreen, pieces);
   ASSERT_EQ(pieces.size() % 3, 0u);
   float total = 0;
   for (std::size_t i = 0; i < pieces.size(); i += 3) {
@@ -49,9 +49,37 @@ TEST(TriangleSplit, SmallTrianglesPassUnchanged) {
   const int indices[3] = {0, 1, 2};
   EXPECT_FALSE(hasLargeTriangle(tri, indices, 3, 256));
   std::vector<SDL_Vertex> out;
-  splitLargeTriangles(tri, indices, 3, 256, kScreen, out);
+  splitForSoftware(tri, indices, 3, 256, kScreen, out);
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[1].position.x, 110);
+}
+
+// A quad turned a quarter (u along screen y) is halved so no two of its pieces form a rectangle;
+// the same quad upright passes as it is. Either way the pieces cover it with the same mapping.
+TEST(TriangleSplit, TurnedQuadsAreHalvedUprightOnesAreNot) {
+  const SDL_Vertex upright[4] = {vertex(0, 40, 0, 1), vertex(100, 40, 1, 1), vertex(100, 0, 1, 0),
+                                 vertex(0, 0, 0, 0)};
+  const SDL_Vertex turned[4] = {vertex(40, 0, 0, 1), vertex(40, 100, 1, 1), vertex(0, 100, 1, 0),
+                                vertex(0, 0, 0, 0)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  EXPECT_FALSE(hasTurnedTriangle(upright, indices, 6));
+  ASSERT_TRUE(hasTurnedTriangle(turned, indices, 6));
+
+  std::vector<SDL_Vertex> out;
+  splitForSoftware(upright, indices, 6, 256, kScreen, out);
+  EXPECT_EQ(out.size(), 6u);
+  out.clear();
+  splitForSoftware(turned, indices, 6, 256, kScreen, out);
+  ASSERT_EQ(out.size(), 12u);
+  float total = 0;
+  for (std::size_t i = 0; i < out.size(); i += 3) {
+    total += area(out[i], out[i + 1], out[i + 2]);
+    for (std::size_t k = i; k < i + 3; ++k) {
+      EXPECT_NEAR(out[k].tex_coord.x, out[k].position.y / 100, 1e-5);
+      EXPECT_NEAR(out[k].tex_coord.y, out[k].position.x / 40, 1e-5);
+    }
+  }
+  EXPECT_NEAR(total, 4000.0f, 0.01f);
 }
 
 // A picture scaled far past the screen is cut only where it shows, and a triangle with an
@@ -63,7 +91,7 @@ TEST(TriangleSplit, HugeAndInfiniteTrianglesStayBounded) {
                               vertex(INFINITY, 0, 1, 0),  vertex(0, 100, 0, 1)};
   const int indices[6] = {0, 1, 2, 3, 4, 5};
   std::vector<SDL_Vertex> out;
-  splitLargeTriangles(tris, indices, 6, 256, kScreen, out);
+  splitForSoftware(tris, indices, 6, 256, kScreen, out);
   ASSERT_FALSE(out.empty());
   EXPECT_LT(out.size(), 3u * 4096);
   float covered = 0;

@@ -206,10 +206,11 @@ void SdlRenderer::drawBatch(const DrawList& list, const DrawCommand& command) {
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&list.vertices()[command.firstVertex]);
   const int* indices = &list.indices()[command.firstIndex];
   const int indexCount = static_cast<int>(command.indexCount);
-  if (isSoftware() && hasLargeTriangle(vertices, indices, indexCount, kSoftwareTriangleLimit)) {
+  if (isSoftware() && (hasLargeTriangle(vertices, indices, indexCount, kSoftwareTriangleLimit) ||
+                       hasTurnedTriangle(vertices, indices, indexCount))) {
     splitVertices_.clear();
     const SDL_FRect visible{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    splitLargeTriangles(vertices, indices, indexCount, kSoftwareTriangleLimit, visible, splitVertices_);
+    splitForSoftware(vertices, indices, indexCount, kSoftwareTriangleLimit, visible, splitVertices_);
     SDL_RenderGeometry(renderer_, texture, splitVertices_.data(), static_cast<int>(splitVertices_.size()),
                        nullptr, 0);
     return;

@@ -71,7 +71,8 @@ class SdlRenderer : public RenderBackend {
   void dropTextures();
   void drawBatch(const DrawList& list, const DrawCommand& command);
   // SDL's software renderer maps textures wrongly across triangles much larger than this, so
-  // larger ones are cut up before they are drawn there.
+  // larger ones (and quarter-turned ones, see TriangleSplit.h) are cut up before they are drawn
+  // there.
   static constexpr float kSoftwareTriangleLimit = 256;
   bool isSoftware() const;
   bool ensureTargets(int width, int height);
