@@ -27,18 +27,8 @@ pc::ClippingNode* clippedField(pc::Node* stencil, bool inverted, float threshold
   return clip;
 }
 
-pc::Sprite* disc() {
-  auto* s = pc::Sprite::create("mask.png");
-  s->setPosition({100, 100});
-  return s;
-}
-
-// Grey level at a design point (y up).
-int grey(pc::test::Harness& h, int x, int y) {
-  pc::Color4B c;
-  EXPECT_TRUE(h.pixelAt(x, 200 - y, c));
-  return c.g;
-}
+using pc::test::greyAt;
+using pc::test::maskDisc;
 
 TEST(RenderClip, StencilThresholdAndInversion) {
   struct Case {
@@ -50,14 +40,14 @@ TEST(RenderClip, StencilThresholdAndInversion) {
                         Case{true, 0.5f, 0, 255, 255}}) {
     pc::test::Harness h(options());
     pc::Scene* scene = pc::Scene::create();
-    scene->addChild(clippedField(disc(), c.inverted, c.threshold));
+    scene->addChild(clippedField(maskDisc(), c.inverted, c.threshold));
     h.runScene(scene);
     h.stepFrames(1);
     const std::string label =
         std::string(c.inverted ? "inverted" : "plain") + " " + std::to_string(c.threshold);
-    EXPECT_EQ(grey(h, 100, 100), c.centre) << label;
-    EXPECT_EQ(grey(h, 115, 100), c.ring) << label;
-    EXPECT_EQ(grey(h, 20, 20), c.outside) << label;
+    EXPECT_EQ(greyAt(h, 100, 100), c.centre) << label;
+    EXPECT_EQ(greyAt(h, 115, 100), c.ring) << label;
+    EXPECT_EQ(greyAt(h, 20, 20), c.outside) << label;
   }
 }
 
@@ -67,13 +57,13 @@ TEST(RenderClip, NestedClipsShowOnlyWhereBothAllow) {
   // Outer: the left half (a rectangle stencil); inner: everything but the disc.
   auto* left = pc::ColorLayer::create({255, 255, 255, 255}, 100, 200);
   auto* outer = pc::ClippingNode::create(left);
-  outer->addChild(clippedField(disc(), true, 0.5f));
+  outer->addChild(clippedField(maskDisc(), true, 0.5f));
   scene->addChild(outer);
   h.runScene(scene);
   h.stepFrames(1);
-  EXPECT_EQ(grey(h, 20, 100), 255) << "left, away from the disc";
-  EXPECT_EQ(grey(h, 95, 100), 0) << "left, inside the disc";
-  EXPECT_EQ(grey(h, 150, 20), 0) << "right half is outside the outer clip";
+  EXPECT_EQ(greyAt(h, 20, 100), 255) << "left, away from the disc";
+  EXPECT_EQ(greyAt(h, 95, 100), 0) << "left, inside the disc";
+  EXPECT_EQ(greyAt(h, 150, 20), 0) << "right half is outside the outer clip";
 }
 
 TEST(RenderClip, TurnedRectangleStencilIsNotTakenForAnAxisAlignedOne) {
@@ -86,9 +76,9 @@ TEST(RenderClip, TurnedRectangleStencilIsNotTakenForAnAxisAlignedOne) {
   scene->addChild(clippedField(square, false, 1));
   h.runScene(scene);
   h.stepFrames(1);
-  EXPECT_EQ(grey(h, 100, 100), 255);
-  EXPECT_EQ(grey(h, 100 + 65, 100), 255) << "a corner of the diamond";
-  EXPECT_EQ(grey(h, 100 + 45, 100 + 45), 0) << "a corner of the unturned square";
+  EXPECT_EQ(greyAt(h, 100, 100), 255);
+  EXPECT_EQ(greyAt(h, 100 + 65, 100), 255) << "a corner of the diamond";
+  EXPECT_EQ(greyAt(h, 100 + 45, 100 + 45), 0) << "a corner of the unturned square";
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 //   EXPECT_EQ(pc::test::linesWith(h, "cannot load image"), 0);
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
 #include "Harness.h"
 #include "engine/core/Node.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 
 namespace pc::test {
 
@@ -37,6 +40,20 @@ inline void drawInto(Node* root, DrawList& list) {
   DrawContext context;
   context.list = &list;
   root->visit(context);
+}
+
+// The clip tests' 40 px mask (a disc of radius 12 with a faint ring to 18) centred at (100, 100).
+inline Sprite* maskDisc() {
+  auto* s = Sprite::create("mask.png");
+  s->setPosition({100, 100});
+  return s;
+}
+
+// Green level of the screenshot at a design point (y up) of a 200-point-high frame.
+inline int greyAt(Harness& h, int x, int y) {
+  Color4B c;
+  EXPECT_TRUE(h.pixelAt(x, 200 - y, c));
+  return c.g;
 }
 
 }  // namespace pc::test

@@ -22,18 +22,8 @@ pc::ColorLayer* field(uint8_t grey, float w = 200, float h = 200) {
   return pc::ColorLayer::create({grey, grey, grey, 255}, w, h);
 }
 
-// The 40 px mask (disc radius 12, faint ring to 18) centred at (100, 100).
-pc::Sprite* disc() {
-  auto* s = pc::Sprite::create("mask.png");
-  s->setPosition({100, 100});
-  return s;
-}
-
-int grey(pc::test::Harness& h, int x, int y) {
-  pc::Color4B c;
-  EXPECT_TRUE(h.pixelAt(x, 200 - y, c));
-  return c.g;
-}
+using pc::test::greyAt;
+using pc::test::maskDisc;
 
 struct Probe {
   int x, y, grey;
@@ -48,7 +38,7 @@ void expectPixels(Build build, std::initializer_list<Probe> probes) {
   build(scene);
   h.runScene(scene);
   h.stepFrames(1);
-  for (const Probe& p : probes) EXPECT_EQ(grey(h, p.x, p.y), p.grey) << p.where;
+  for (const Probe& p : probes) EXPECT_EQ(greyAt(h, p.x, p.y), p.grey) << p.where;
 }
 
 // A masked clip (everything but the right half: an inverted stencil) holding a masked disc clip.
@@ -61,7 +51,7 @@ TEST(ReviewClip, MaskInsideAMask) {
         auto* outer = pc::ClippingNode::create(right);
         outer->setInverted(true);
         outer->addChild(field(50));
-        auto* inner = pc::ClippingNode::create(disc());
+        auto* inner = pc::ClippingNode::create(maskDisc());
         inner->setAlphaThreshold(0.5f);
         inner->addChild(field(255));
         outer->addChild(inner);
@@ -78,7 +68,7 @@ TEST(ReviewClip, RectangleInsideAMask) {
   expectPixels(
       [](pc::Scene* scene) {
         scene->addChild(field(100));
-        auto* outer = pc::ClippingNode::create(disc());
+        auto* outer = pc::ClippingNode::create(maskDisc());
         outer->setInverted(true);
         outer->setAlphaThreshold(0.5f);
         outer->addChild(field(255));
