@@ -217,4 +217,16 @@ class GameLayer : public pc::Layer {
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
+
+  // --- obstacles (GameLayerObstacles.cpp) ---
+
+  // --- stalemates (GameLayerStalemate.cpp) ---
+
+  // --- boosts and the end-of-level bonus (GameLayerBoosts.cpp) ---
+
+  // --- the guided tutorial (GameLayerTutorial.cpp) ---
+
+  // --- scrolling and the preview (GameLayerScroll.cpp) ---
+
+  // --- spirits (GameLayerSpirits.cpp) ---
 };
