@@ -1,0 +1,7 @@
+#include "UnlockPropLayer.h"
+
+#include "engine/core/Ref.h"
+
+UnlockPropLayer* UnlockPropLayer::create(LevelScene*) { return pc::makeAutoreleased<UnlockPropLayer>(); }
+
+bool UnlockPropLayer::init() { return pc::Layer::init(); }
