@@ -387,7 +387,7 @@ void GameLayer::cancelChain() {
 
 AnimalObj* GameLayer::fruitOfPoint(pc::Vec2 point) const {
   for (AnimalObj* p : animals) {
-    if (!p || !isChainable(p->getAnimalType()) || !p->getIsEnabled()) continue;
+    if (!p || !canStartChainWith(p)) continue;
     const pc::Size size = p->contentSize();
     const pc::Rect box(p->position().x - size.width * 0.5f, p->position().y - size.height * 0.5f, size.width,
                        size.height);
@@ -418,11 +418,19 @@ bool GameLayer::checkAndConnect(int row, int col) {
   }
   if (candidate->getIsSelect() || std::find(chain.begin(), chain.end(), candidate) != chain.end())
     return false;
-  const AnimalType type = candidate->getAnimalType();
-  if (lastAnimal->getAnimalType() == Colours && isAnimalColour(type)) return true;
+  return canLink(lastAnimal, candidate);
+}
+
+bool GameLayer::canStartChainWith(const AnimalObj* piece) {
+  return isChainable(piece->getAnimalType()) && piece->getIsEnabled();
+}
+
+bool GameLayer::canLink(const AnimalObj* from, const AnimalObj* to) {
+  const AnimalType type = to->getAnimalType();
+  if (from->getAnimalType() == Colours && isAnimalColour(type)) return true;
   if (type == Colours) return true;
-  if (type != lastAnimal->getAnimalType()) return false;
-  return candidate->getIsEnabled();
+  if (type != from->getAnimalType()) return false;
+  return to->getIsEnabled();
 }
 
 void GameLayer::connectAnimal() {

@@ -57,6 +57,10 @@ class GameLayer : public pc::Layer {
   AnimalObj* fruitOfPoint(pc::Vec2 point) const;
   static bool isCircleCollision(pc::Vec2 p1, float r1, pc::Vec2 p2, float r2);
   bool checkAndConnect(int row, int col);
+  // The linking rules of a drawn chain, also used by tools that look for chains on the board:
+  // which pieces a chain may start on, and whether `to` may follow `from`.
+  static bool canStartChainWith(const AnimalObj* piece);
+  static bool canLink(const AnimalObj* from, const AnimalObj* to);
   void connectAnimal();
   void createXian(AnimalObj* from, AnimalObj* to);
 

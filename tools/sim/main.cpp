@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 
+#include "Boosts.h"
 #include "Script.h"
 #include "SimSession.h"
 #include "engine/platform/InputRecording.h"
@@ -21,23 +22,6 @@ namespace {
 bool readAll(std::istream& in, std::string& text) {
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-bool parseBoosts(const std::string& list, SkillData& boosts, std::string& bad) {
-  std::istringstream words(list);
-  for (std::string name; std::getline(words, name, ',');) {
-    if (name == "life") {
-      boosts.skillLife = 1;
-    } else if (name == "super") {
-      boosts.skillSuper = 1;
-    } else if (name == "color") {
-      boosts.skillColor = 1;
-    } else if (!name.empty()) {
-      bad = name;
-      return false;
-    }
-  }
-  return true;
 }
 
 bool parseSize(const std::string& text, pc::Size& size) {
@@ -145,7 +129,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string bad;
-  if (!parseBoosts(boosts, options.boosts, bad)) {
+  if (!sim::parseBoosts(boosts, options.boosts, bad)) {
     std::fprintf(stderr, "petchain-sim: unknown boost \"%s\" (expected life, super or color)\n", bad.c_str());
     return 2;
   }

@@ -1,0 +1,229 @@
+// petchain-bot: the chains it finds, its statistics and bands, that a play is the same game for
+// the same seed however many workers share the plays, and the report files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Bands.h"
+#include "ChainFinder.h"
+#include "GameLayer.h"
+#include "Play.h"
+#include "Report.h"
+#include "SimSession.h"
+#include "Stats.h"
+#include "Workers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBotLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";
+const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
+
+std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& chains) {
+  std::set<std::vector<std::pair<int, int>>> out;
+  for (const bot::Chain& chain : chains) {
+    std::vector<std::pair<int, int>> cells;
+    for (const sim::Cell& cell : chain) cells.emplace_back(cell.row, cell.col);
+    out.insert(cells);
+  }
+  return out;
+}
+
+TEST(BotChains, FindsExactlyTheChainsTheBoardAllows) {
+  // G G G / R R Y / B P Y: only the green row links three, in either direction.
+  sim::SessionOptions options;
+  options.level = 1;
+  options.resourceFolders = {kBotLevels};
+  sim::Session session(options);
+  session.start();
+  ASSERT_TRUE(session.runUntilInputReady());
+  const auto found = asSet(bot::findChains(*session.board()));
+  const std::set<std::vector<std::pair<int, int>>> expected = {{{0, 0}, {0, 1}, {0, 2}},
+                                                               {{0, 2}, {0, 1}, {0, 0}}};
+  EXPECT_EQ(found, expected);
+}
+
+TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
+  sim::SessionOptions options;
+  options.level = 1;
+  options.resourceFolders = {kSceneLevels};
+  sim::Session session(options);
+  session.start();
+  ASSERT_TRUE(session.runUntilInputReady());
+  const GameLayer& board = *session.board();
+  const bot::FinderLimits limits{.maxChains = 500, .nodesPerStart = 50, .maxLength = 8};
+  const std::vector<bot::Chain> chains = bot::findChains(board, limits);
+  ASSERT_FALSE(chains.empty());
+  EXPECT_LE(chains.size(), 500u);
+  for (const bot::Chain& chain : chains) {
+    ASSERT_GE(chain.size(), 3u);
+    ASSERT_LE(chain.size(), 8u);
+    std::set<std::pair<int, int>> seen;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      ASSERT_TRUE(seen.insert({chain[i].row, chain[i].col}).second) << "a cell twice";
+      if (i == 0) continue;
+      EXPECT_LE(std::abs(chain[i].row - chain[i - 1].row), 1);
+      EXPECT_LE(std::abs(chain[i].col - chain[i - 1].col), 1);
+      EXPECT_TRUE(GameLayer::canLink(board.animalAt(chain[i - 1].row, chain[i - 1].col),
+                                     board.animalAt(chain[i].row, chain[i].col)));
+    }
+  }
+}
+
+TEST(BotStats, WilsonIntervalMatchesKnownValues) {
+  struct Case {
+    int wins, plays;
+    double low, high;
+  } cases[] = {
+      {0, 10, 0.0, 0.2775}, {5, 10, 0.2366, 0.7634}, {10, 10, 0.7225, 1.0}, {950, 1000, 0.9347, 0.9619}};
+  for (const Case& c : cases) {
+    double low = 0, high = 0;
+    bot::wilsonInterval(c.wins, c.plays, low, high);
+    EXPECT_NEAR(low, c.low, 5e-4) << c.wins << "/" << c.plays;
+    EXPECT_NEAR(high, c.high, 5e-4) << c.wins << "/" << c.plays;
+  }
+}
+
+TEST(BotStats, SummaryOfPlays) {
+  std::vector<bot::PlayResult> plays;
+  // Ten plays: seeds 10..19 scoring 100..1000; seeds 13..18 win, the last two of them with 3 stars.
+  for (int i = 0; i < 10; ++i) {
+    bot::PlayResult r;
+    r.level = 4;
+    r.seed = 10 + i;
+    r.score = 100 * (i + 1);
+    r.won = i >= 3 && i <= 8;
+    r.stars = r.won ? (i >= 7 ? 3 : 1) : 0;
+    r.movesLeft = r.won ? i : 0;
+    r.movesUsed = 20 - r.movesLeft;
+    plays.push_back(r);
+  }
+  const bot::LevelStats s = bot::summarise(plays);
+  EXPECT_EQ(s.plays, 10);
+  EXPECT_EQ(s.wins, 6);
+  EXPECT_DOUBLE_EQ(s.winRate, 0.6);
+  EXPECT_EQ(s.winningSeed, 13);
+  EXPECT_DOUBLE_EQ(s.starShare[0], 0.4);
+  EXPECT_DOUBLE_EQ(s.starShare[1], 0.4);
+  EXPECT_DOUBLE_EQ(s.starShare[3], 0.2);
+  EXPECT_DOUBLE_EQ(s.meanMovesLeftOnWin, (3 + 4 + 5 + 6 + 7 + 8) / 6.0);
+  EXPECT_DOUBLE_EQ(s.meanMovesUsed, 20 - (3 + 4 + 5 + 6 + 7 + 8) / 10.0);
+  EXPECT_EQ(s.scoreQuartiles[0], 300);
+  EXPECT_EQ(s.scoreQuartiles[1], 500);
+  EXPECT_EQ(s.scoreQuartiles[2], 800);
+  // Winning scores 400..900: lowest, median (nearest rank 3 of 6) and top tenth (rank 6).
+  EXPECT_EQ(s.suggestedStars[0], 400);
+  EXPECT_EQ(s.suggestedStars[1], 600);
+  EXPECT_EQ(s.suggestedStars[2], 900);
+}
+
+TEST(BotBands, EachRuleReportsItsLevels) {
+  std::vector<bot::LevelStats> stats;
+  const auto level = [&](int n, double rate) {
+    bot::LevelStats s;
+    s.level = n;
+    s.winRate = rate;
+    stats.push_back(s);
+  };
+  for (int n = 1; n <= 20; ++n) level(n, 0.6);
+  stats[2].winRate = 0.85;   // level 3: a first level below 90 %
+  stats[10].winRate = 0.30;  // levels 11 and 12: two in a row below 35 %
+  stats[11].winRate = 0.20;
+  stats[13].winRate = 0.03;  // level 14: below the floor
+  stats[19].winRate = 0.40;  // level 20, the area's last: in its band but 12 and 14 are harder
+  for (int n = 1; n <= 10; ++n)
+    if (n != 3) stats[n - 1].winRate = 0.95;
+  const auto misses = bot::bandMisses(stats, bot::Persona::Greedy, 20);
+  EXPECT_EQ(misses.at(1), "");
+  EXPECT_EQ(misses.at(3), "first levels below 90 %");
+  EXPECT_EQ(misses.at(11), "");
+  EXPECT_EQ(misses.at(12), "second in a row below 35 %");
+  EXPECT_EQ(misses.at(14), "below 5 %");
+  EXPECT_EQ(misses.at(20), "area's last level not its hardest");
+  stats[19].winRate = 0.6;
+  EXPECT_EQ(bot::bandMisses(stats, bot::Persona::Greedy, 20).at(20),
+            "area's last level outside 25-50 %; area's last level not its hardest");
+}
+
+std::vector<bot::PlayRequest> requests(bot::Persona persona, int count) {
+  std::vector<bot::PlayRequest> out;
+  for (int i = 0; i < count; ++i) out.push_back({1, persona, 100 + i, {}, {kSceneLevels}});
+  return out;
+}
+
+TEST(BotPlay, SameSeedSameGameInOneProcessOrInWorkers) {
+  const auto alone = bot::runPlays(requests(bot::Persona::Greedy, 4), 1, [](const bot::PlayResult&) {});
+  const auto shared = bot::runPlays(requests(bot::Persona::Greedy, 4), 3, [](const bot::PlayResult&) {});
+  ASSERT_EQ(alone.results.size(), 4u);
+  ASSERT_EQ(shared.results.size(), 4u);
+  EXPECT_EQ(shared.missing, 0);
+  std::set<std::string> a, b;
+  for (const auto& r : alone.results) a.insert(bot::toLine(r));
+  for (const auto& r : shared.results) b.insert(bot::toLine(r));
+  EXPECT_EQ(a, b);
+  for (const auto& r : alone.results) {
+    EXPECT_GT(r.movesUsed, 0);
+    EXPECT_GT(r.score, 0);
+    EXPECT_FALSE(r.stuck);
+  }
+}
+
+TEST(BotPlay, GreedyBeatsRandomOnAScoreLevel) {
+  // The fixture's score level rewards long chains: greedy plays them, random rarely does.
+  long greedy = 0, random = 0;
+  for (const auto& r : bot::runPlays(requests(bot::Persona::Greedy, 6), 3, [](auto&) {}).results)
+    greedy += r.score;
+  for (const auto& r : bot::runPlays(requests(bot::Persona::Random, 6), 3, [](auto&) {}).results)
+    random += r.score;
+  EXPECT_GT(greedy, random);
+}
+
+TEST(BotPlay, ResultLineRoundTrips) {
+  bot::PlayResult r;
+  r.level = 17;
+  r.persona = bot::Persona::Careful;
+  r.seed = 123456789;
+  r.won = true;
+  r.stars = 2;
+  r.score = 45678;
+  r.movesLeft = 3;
+  r.movesUsed = 22;
+  bot::PlayResult back;
+  ASSERT_TRUE(bot::fromLine(bot::toLine(r), back));
+  EXPECT_EQ(bot::toLine(back), bot::toLine(r));
+  EXPECT_FALSE(bot::fromLine("17 clever 1 1 0 2 100 3 22", back));
+  EXPECT_FALSE(bot::fromLine("17 greedy 1", back));
+}
+
+TEST(BotReport, WritesTablesAndPlot) {
+  std::vector<bot::LevelStats> stats;
+  for (int n = 1; n <= 3; ++n) {
+    bot::LevelStats s;
+    s.level = n;
+    s.plays = 10;
+    s.wins = 10 - n;
+    s.winRate = s.wins / 10.0;
+    stats.push_back(s);
+  }
+  const fs::path folder = fs::temp_directory_path() / ("petchain-bot-report-" + std::to_string(getpid()));
+  std::string error;
+  ASSERT_TRUE(bot::writeReport(folder.string(), stats, {}, error)) << error;
+  std::ifstream csv(folder / "report.csv");
+  std::string header, line;
+  std::getline(csv, header);
+  EXPECT_EQ(header.rfind("level,persona,plays,wins,win_rate,", 0), 0u);
+  int rows = 0;
+  while (std::getline(csv, line)) ++rows;
+  EXPECT_EQ(rows, 3);
+  EXPECT_NE(bot::reportJson(stats).find("\"winRate\" : 0.7"), std::string::npos);
+  for (const char* name : {"report.json", "difficulty.svg", "difficulty.png"})
+    EXPECT_GT(fs::file_size(folder / name), 100u) << name;
+  fs::remove_all(folder);
+}
+
+}  // namespace

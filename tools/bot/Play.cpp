@@ -1,0 +1,105 @@
+#include "Play.h"
+
+#include <cstdio>
+#include <random>
+
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "SimSession.h"
+
+namespace bot {
+
+namespace {
+
+// A move the game refuses (a tutorial step wants another chain) leaves the moves as they were;
+// the bot then tries its next choice, and after this many refusals taps the board (a message
+// that waits for a tap) before trying again.
+constexpr int kRefusalsBeforeTap = 8;
+constexpr int kTapsBeforeGivingUp = 4;
+
+}  // namespace
+
+PlayResult playLevel(const PlayRequest& request) {
+  PlayResult result;
+  result.level = request.level;
+  result.persona = request.persona;
+  result.seed = request.seed;
+
+  sim::SessionOptions options;
+  options.level = request.level;
+  options.seed = request.seed;
+  options.boosts = request.boosts;
+  options.resourceFolders = request.resourceFolders;
+  sim::Session session(options);
+  session.start();
+  std::mt19937 random(static_cast<std::mt19937::result_type>(request.seed));
+
+  int refusals = 0, taps = 0;
+  while (!session.levelEnded()) {
+    if (!session.runUntilInputReady()) {
+      // Nothing takes input: a message waiting for a tap, or a board that never settles.
+      if (++taps > kTapsBeforeGivingUp) {
+        result.stuck = true;
+        break;
+      }
+      session.tap({360, 640});
+      continue;
+    }
+    if (session.levelEnded()) break;
+    GameScene* play = session.scene();
+    GameLayer* board = session.board();
+    std::vector<Chain> chains = findChains(*board);
+    if (chains.empty()) {
+      result.stuck = true;  // the board's stalemate repair should have prevented this
+      break;
+    }
+    const std::size_t pick = chooseChain(request.persona, chains, *board, *play, random);
+    const int movesBefore = play->movesLeft;
+    session.chain(chains[pick]);
+    if (session.scene() && session.scene()->movesLeft == movesBefore && !session.levelEnded()) {
+      if (++refusals % kRefusalsBeforeTap == 0) {
+        if (++taps > kTapsBeforeGivingUp) {
+          result.stuck = true;
+          break;
+        }
+        session.tap({360, 640});
+      }
+      continue;
+    }
+    ++result.movesUsed;
+    refusals = 0;
+    taps = 0;
+  }
+  // The end-of-level bonus runs after the objective is met; the final score includes it.
+  session.runUntilInputReady(120);
+  if (const GameScene* play = session.scene()) {
+    result.won = play->outcome == GameScene::Outcome::Won;
+    result.stars = play->stars;
+    result.score = play->score;
+    result.movesLeft = play->movesLeft;
+  }
+  return result;
+}
+
+std::string toLine(const PlayResult& r) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%d %s %ld %d %d %d %d %d %d", r.level, personaName(r.persona), r.seed,
+                r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed);
+  return line;
+}
+
+bool fromLine(const std::string& line, PlayResult& r) {
+  char persona[16] = {};
+  int won = 0, stuck = 0;
+  if (std::sscanf(line.c_str(), "%d %15s %ld %d %d %d %d %d %d", &r.level, persona, &r.seed, &won, &stuck,
+                  &r.stars, &r.score, &r.movesLeft, &r.movesUsed) != 9)
+    return false;
+  const auto named = personaNamed(persona);
+  if (!named) return false;
+  r.persona = *named;
+  r.won = won != 0;
+  r.stuck = stuck != 0;
+  return true;
+}
+
+}  // namespace bot

@@ -1,0 +1,44 @@
+// Play: one game of a level by a persona, headless, through the real play screen.
+//
+//   bot::PlayResult result = bot::playLevel({.level = 7, .persona = bot::Persona::Greedy, .seed = 42});
+//
+// The seed seeds the game's random sequence exactly as a player's session would be seeded, and
+// the persona's own choices come from a separate generator seeded from it, so a (level, persona,
+// seed, boosts) play is the same game every time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BoardTypes.h"
+#include "Persona.h"
+
+namespace bot {
+
+struct PlayRequest {
+  int level = 1;
+  Persona persona = Persona::Greedy;
+  long seed = 1;
+  SkillData boosts;
+  std::vector<std::string> resourceFolders;
+};
+
+struct PlayResult {
+  int level = 0;
+  Persona persona = Persona::Greedy;
+  long seed = 0;
+  bool won = false;
+  bool stuck = false;  // the game stopped taking input before the level ended
+  int stars = 0;
+  int score = 0;
+  int movesLeft = 0;
+  int movesUsed = 0;
+};
+
+PlayResult playLevel(const PlayRequest& request);
+
+// One result as one text line and back (the workers' messages to the parent).
+std::string toLine(const PlayResult& result);
+bool fromLine(const std::string& line, PlayResult& result);
+
+}  // namespace bot
