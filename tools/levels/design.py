@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+"""The game's levels, from one design table.
+
+Every level from 7 to 180 is written from its row in LEVELS below: the objective, the board's
+shape, the obstacles and how many of them. The boards are laid out from the level number, so
+the same table always gives the same files. Levels 1 to 6 are hand-made and left alone.
+
+    tools/levels/design.py                 # writes Resources/JSON/level_0007.json .. level_0180.json
+    tools/levels/design.py --only 31-40    # just these
+
+Move limits and star thresholds start from rough guesses here; tools/levels/tune.py sets them from
+the playing bot's results and writes them into tools/levels/tuning.json, which this script reads
+back, so re-running the design keeps the tuned numbers.
+"""
+
+import argparse
+import json
+import random
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+OUT = ROOT / "Resources" / "JSON"
+TUNING = Path(__file__).resolve().parent / "tuning.json"
+
+W, H = 7, 9
+LEVELS_PER_AREA = 20
+FIRST_DESIGNED = 7
+LAST_LEVEL = 180
+
+# Board shapes: '.' a plain cell, ' ' no cell, 'W' a wall cell, 'E' a cell that starts empty.
+SHAPES = {
+    "rect": ["......."] * 9,
+    "notched": [" ..... "] + ["......."] * 7 + [" ..... "],
+    "octagon": ["  ...  ", " ..... "] + ["......."] * 5 + [" ..... ", "  ...  "],
+    "hourglass": [".......", ".......", " ..... ", "  ...  ", "  ...  ", " ..... ", ".......", ".......", "......."],
+    "ring": [".......", ".......", "..   ..", "..   ..", "..   ..", ".......", ".......", ".......", "......."],
+    "pillars": [".......", ".......", ".W...W.", ".......", "...W...", ".......", ".W...W.", ".......", "......."],
+    "towers": ["... ...", "... ...", "... ...", ".......", ".......", ".......", ".......", "... ...", "... ..."],
+    "stairs": [".......", ".......", ".......", ".......", "...... ", "....   ", "....   ", "...    ", "...    "],
+    "plus": ["  ...  ", "  ...  ", ".......", ".......", ".......", ".......", ".......", "  ...  ", "  ...  "],
+    "bowl": [".......", ".......", ".......", ".......", ".......", ".......", " ..... ", "  ...  ", "   .   "],
+    "walls": [".......", ".......", "W.....W", ".......", "..W.W..", ".......", "W.....W", ".......", "......."],
+    "split": [".......", ".......", ".......", "...W...", "...W...", "...W...", ".......", ".......", "......."],
+}
+
+# The shapes a level may use, by the level where each first appears.
+SHAPES_FROM = {
+    "rect": 1, "notched": 6, "octagon": 8, "pillars": 11, "hourglass": 14, "walls": 16, "bowl": 18,
+    "ring": 21, "towers": 26, "plus": 33, "split": 38, "stairs": 44,
+}
+
+# Mechanics in the order the game teaches them: the level that introduces each one.
+MECHANICS_FROM = {
+    "jelly": 2, "diamonds": 3, "cages": 4, "recipe": 5, "stones": 7, "colours": 10,
+    "portals": 21, "digging": 31, "moving": 45, "thickjelly": 60, "changing": 75, "strongstones": 90,
+    "strongscarecrows": 105, "bombs": 121, "slime": 130,
+}
+
+TUTORIAL_LEVELS = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 121, 130}
+BOOST_LEVELS = {12: "preBoostSupergems", 19: "preBoostThreeMoves", 24: "preBoostColorSplash"}
+
+# What each level introduced by a mechanic is about; other levels mix what is known.
+FEATURED = {
+    7: ("score", ["stones"]), 8: ("jelly", ["stones"]), 9: ("diamonds", []), 10: ("score", ["colours"]),
+    11: ("cages", ["stones"]), 12: ("jelly", []), 13: ("recipe", ["colours"]), 19: ("diamonds", []),
+    20: ("score", []), 21: ("score", ["portals"]), 22: ("diamonds", ["portals"]), 24: ("recipe", []),
+    31: ("digging", []), 32: ("digging", ["stones"]), 45: ("score", ["moving"]), 46: ("cages", ["moving"]),
+    60: ("jelly", []), 75: ("score", ["changing"]), 76: ("recipe", ["changing"]),
+    90: ("score", ["stones"]), 105: ("digging", []), 121: ("score", ["bombs"]),
+    122: ("jelly", ["bombs"]), 130: ("score", ["slime"]), 131: ("cages", ["slime"]),
+}
+
+# Mechanics that a level of any objective may add; the others are objectives (jelly, diamonds,
+# cages, recipe, digging) or make a known obstacle stronger from their level on.
+OBSTACLES = ["stones", "colours", "portals", "moving", "changing", "bombs", "slime"]
+
+OBJECTIVES = ["score", "jelly", "diamonds", "cages", "recipe", "digging"]
+OBJECTIVE_FROM = {"score": 1, "jelly": 2, "diamonds": 3, "cages": 4, "recipe": 5, "digging": 31}
+COLOURS = "GRYPB"
+
+
+def known(table, level):
+    return [name for name, first in table.items() if first <= level]
+
+
+class Board:
+    """A visible board of W x H cells plus `extra` rows below it (digging levels)."""
+
+    def __init__(self, shape, extra=0):
+        rows = SHAPES[shape] + ["......."] * extra
+        self.tiles = [["X" if ch == "." else "W" if ch == "W" else "E" if ch == "E" else "" for ch in row]
+                      for row in rows]
+        self.pieces = [["@" if t == "X" else " " for t in row] for row in self.tiles]
+
+    @property
+    def rows(self):
+        return len(self.tiles)
+
+    def plain(self, rows=None):
+        """Cells with a plain tile and a random piece, in reading order."""
+        rows = range(self.rows) if rows is None else rows
+        return [(r, c) for r in rows for c in range(W) if self.tiles[r][c] == "X" and self.pieces[r][c] == "@"]
+
+
+def place(rng, cells, count):
+    cells = list(cells)
+    rng.shuffle(cells)
+    return sorted(cells[:count])
+
+
+def difficulty(level):
+    """0 at an area's start, 1 at its last level; the first levels are gentle."""
+    position = (level - 1) % LEVELS_PER_AREA
+    return position / (LEVELS_PER_AREA - 1)
+
+
+def area(level):
+    return (level - 1) // LEVELS_PER_AREA
+
+
+def choose(level, rng):
+    """The objective and the extra mechanics of a level."""
+    if level in FEATURED:
+        return FEATURED[level]
+    objectives = [o for o in OBJECTIVES if OBJECTIVE_FROM[o] <= level]
+    objective = objectives[(level * 7 + area(level)) % len(objectives)]
+    mechanics = [m for m in known(MECHANICS_FROM, level) if m in OBSTACLES]
+    if objective == "digging":
+        mechanics = [m for m in mechanics if m != "portals"]  # the rows scroll up through them
+    rng.shuffle(mechanics)
+    count = min(len(mechanics), 1 + area(level) // 3 + (1 if difficulty(level) > 0.6 else 0))
+    # The newest mechanic stays in play for the levels after its introduction.
+    newest = max(mechanics, key=lambda m: MECHANICS_FROM[m], default=None)
+    picked = mechanics[:count]
+    if newest and newest not in picked and level - MECHANICS_FROM[newest] < 15:
+        picked = picked[:-1] + [newest] if picked else [newest]
+    return objective, picked
+
+
+def shape_for(level, objective, mechanics, rng):
+    if objective == "digging":
+        return "rect"
+    if "portals" in mechanics:
+        return rng.choice(["ring", "towers", "plus"])
+    shapes = [s for s, first in SHAPES_FROM.items() if first <= level]
+    return shapes[(level * 5 + 3) % len(shapes)]
+
+
+def add_portals(board, rng):
+    """Portal pairs that carry pieces over a gap: an entry above each hole column, its exit below."""
+    for c in range(W):
+        column = [board.tiles[r][c] for r in range(H)]
+        for r in range(1, H - 1):
+            if column[r] == "" and column[r - 1] == "X":
+                below = next((b for b in range(r + 1, H) if column[b] == "X"), None)
+                if below is None:
+                    break
+                board.tiles[r - 1][c] = "X>%d,%d" % (c, board.rows - 1 - below)
+                break
+
+
+def add_jelly(board, rng, level, thick):
+    cells = board.plain(range(2, H))
+    count = min(len(cells), 8 + area(level) * 2 + int(6 * difficulty(level)))
+    for r, c in place(rng, cells, count):
+        layers = rng.choice([1, 2, 2, 3]) if thick else 1
+        board.tiles[r][c] = "J" if layers == 1 else "J%d" % layers
+
+
+def add_stones(board, rng, level, count, strong):
+    for r, c in place(rng, board.plain(range(2, H)), count):
+        if board.tiles[r][c].startswith("J"):
+            board.pieces[r][c] = "D"
+        else:
+            board.tiles[r][c] = "A"
+            strength = rng.choice([1, 2, 3]) if strong else 1
+            board.pieces[r][c] = "D" if strength == 1 else "D%d" % strength
+
+
+def add_cages(board, rng, level):
+    count = min(10, 4 + area(level) + int(3 * difficulty(level)))
+    cells = place(rng, board.plain(range(1, H)), count)
+    for r, c in cells:
+        colour = COLOURS[rng.randrange(5)]
+        board.pieces[r][c] = "%s%d" % (colour, rng.choice([3, 4, 4, 5]))
+    return len(cells)
+
+
+def add_pieces(board, rng, code, count, rows=range(0, H)):
+    for r, c in place(rng, board.plain(rows), count):
+        board.pieces[r][c] = code
+
+
+def add_digging(board, rng, level, strong):
+    """Scarecrows in the rows below the visible board, a few in each band of rows."""
+    count = 0
+    for r in range(H, board.rows):
+        if (r - H) % 2 == 1:
+            continue
+        for c in place(rng, board.plain([r]), rng.choice([1, 2, 2, 3])):
+            strength = rng.choice([1, 2, 3]) if strong else 1
+            board.pieces[c[0]][c[1]] = "D" if strength == 1 else "D%d" % strength
+            count += 1
+    return count
+
+
+def spawn_chance(level, rng):
+    """Four colours early on, five once the basics are known; heavier areas keep five."""
+    colours = 4 if level < 15 or (difficulty(level) < 0.3 and area(level) < 3) else 5
+    chance = {k: 0 for k in COLOURS}
+    for k in COLOURS[:colours]:
+        chance[k] = 20 if colours == 5 else 25
+    return chance
+
+
+def first_guess_moves(objective, level):
+    base = {"score": 20, "jelly": 24, "diamonds": 22, "cages": 22, "recipe": 22, "digging": 28}[objective]
+    return base + 2 * area(level) // 3
+
+
+def boosts_for(level):
+    if level in BOOST_LEVELS:
+        return {key: {"enabled": int(key == BOOST_LEVELS[level])}
+                for key in ("preBoostColorSplash", "preBoostSupergems", "preBoostThreeMoves")}
+    introduced = {"preBoostSupergems": 12, "preBoostThreeMoves": 19, "preBoostColorSplash": 24}
+    return {key: {"enabled": int(level > first)} for key, first in sorted(introduced.items())}
+
+
+def design(level, tuning):
+    rng = random.Random(1000 + level)
+    objective, mechanics = choose(level, rng)
+    shape = shape_for(level, objective, mechanics, rng)
+    depth = 0
+    if objective == "digging":
+        depth = 6 + 2 * min(4, area(level)) + (2 if difficulty(level) > 0.7 else 0)
+    board = Board(shape, depth)
+    doc = {}
+    extra_rows = board.rows - H
+    if "portals" in mechanics and objective != "digging":
+        add_portals(board, rng)
+
+    target = 0
+    if objective == "jelly":
+        add_jelly(board, rng, level, level >= MECHANICS_FROM["thickjelly"])
+    if objective == "cages":
+        target = add_cages(board, rng, level)
+    if objective == "digging":
+        target = add_digging(board, rng, level, level >= MECHANICS_FROM["strongscarecrows"])
+    if "stones" in mechanics:
+        strong = level >= MECHANICS_FROM["strongstones"]
+        add_stones(board, rng, level, 4 + area(level) + int(4 * difficulty(level)), strong)
+    if "colours" in mechanics:
+        add_pieces(board, rng, "*", 2)
+    if "moving" in mechanics:
+        add_pieces(board, rng, "@M", 4 + area(level) // 2, range(2, H))
+    if "changing" in mechanics:
+        add_pieces(board, rng, "@C", 4 + area(level) // 2)
+    if "bombs" in mechanics:
+        add_pieces(board, rng, "@B%d" % rng.choice([7, 8, 9]), 2 + int(2 * difficulty(level)), range(0, 5))
+    if "slime" in mechanics:
+        add_pieces(board, rng, "#", 2 + int(2 * difficulty(level)), range(H - 3, H))
+    if objective == "diamonds":
+        add_pieces(board, rng, "I", 2, range(0, 1))
+
+    tuned = tuning.get(str(level), {})
+    moves = tuned.get("moves", first_guess_moves(objective, level))
+    doc["board"] = {"visibleSize": {"width": W, "height": H}, "tiles": board.tiles, "pieces": board.pieces}
+    doc["gemSpawnChance"] = spawn_chance(level, rng)
+    doc["moveLimitObjective"] = {"moveLimit": moves}
+    if objective == "score":
+        target = tuned.get("targetScore", 6000 + 250 * level)
+        doc["scoreObjective"] = {"targetScore": target}
+    elif objective == "jelly":
+        jelly = sum(1 for row in board.tiles for t in row if t.startswith("J"))
+        doc["jellyObjective"] = {"jellyToRemove": jelly}
+    elif objective == "diamonds":
+        count = 3 + area(level) // 2 + (1 if difficulty(level) > 0.6 else 0)
+        doc["itemObjective"] = {"numberOfItemsToBringDown": count, "itemMinValue": 1,
+                                "itemMaxValue": 2 if area(level) < 4 else 3}
+    elif objective == "cages":
+        doc["skullObjective"] = {"numberOfSkullPiecesToRemove": target}
+    elif objective == "digging":
+        doc["diggingObjective"] = {"numberOfRowsUnderVisibleBoard": extra_rows}
+    elif objective == "recipe":
+        steps = 2 + min(2, area(level) // 2)
+        recipes = []
+        colours = [k for k, v in doc["gemSpawnChance"].items() if v > 0]
+        for i in range(steps):
+            recipes.append({"color": colours[(level + 2 * i) % len(colours)],
+                            "count": 6 + 2 * i + area(level) + int(4 * difficulty(level))})
+        doc["recipeObjective"] = {"jsonVersion": len(recipes), "recipes": recipes}
+    stars = tuned.get("stars", [1000 * moves, 2000 * moves, 3000 * moves])
+    doc["levelMasteryScore1"], doc["levelMasteryScore2"], doc["levelMasteryScore3"] = stars
+    doc["boosts"] = boosts_for(level)
+    return doc, objective, mechanics, shape
+
+
+def write_level(level, doc):
+    """One JSON file, a board row per line so that a level reads like its board."""
+    lines = ["{", ' "board": {']
+    size = doc["board"]["visibleSize"]
+    lines.append('  "visibleSize": {"width": %d, "height": %d},' % (size["width"], size["height"]))
+    for key in ("tiles", "pieces"):
+        rows = doc["board"][key]
+        lines.append('  "%s": [' % key)
+        for i, row in enumerate(rows):
+            lines.append("   [" + ", ".join(json.dumps(code) for code in row) + "]" + ("," if i + 1 < len(rows) else ""))
+        lines.append("  ]" + ("," if key == "tiles" else ""))
+    lines.append(" },")
+    rest = [(k, v) for k, v in doc.items() if k != "board"]
+    for i, (key, value) in enumerate(rest):
+        lines.append(" %s: %s%s" % (json.dumps(key), json.dumps(value), "," if i + 1 < len(rest) else ""))
+    lines.append("}")
+    (OUT / ("level_%04d.json" % level)).write_text("\n".join(lines) + "\n")
+
+
+def parse_range(text):
+    if "-" in text:
+        a, b = text.split("-")
+        return range(int(a), int(b) + 1)
+    return range(int(text), int(text) + 1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--only", help="levels N or A-B (default: every designed level)")
+    parser.add_argument("--list", action="store_true", help="print each level's objective and mechanics")
+    args = parser.parse_args()
+    tuning = json.loads(TUNING.read_text()) if TUNING.exists() else {}
+    levels = parse_range(args.only) if args.only else range(FIRST_DESIGNED, LAST_LEVEL + 1)
+    for level in levels:
+        if level < FIRST_DESIGNED:
+            continue
+        doc, objective, mechanics, shape = design(level, tuning)
+        write_level(level, doc)
+        if args.list:
+            print("%3d %-9s %-10s %s" % (level, objective, shape, " ".join(mechanics)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
