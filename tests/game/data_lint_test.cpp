@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,29 +34,34 @@ std::string againstFixtures(const std::string& file) {
 
 struct ProblemCase {
   const char* file;
-  const char* line;  // expected output line after "FILE:"
+  std::vector<const char*> lines;  // the whole output, each line after "FILE:"
 };
 
 TEST(Lint, ReportsEachKindOfProblemWithFileAndPlace) {
   const ProblemCase cases[] = {
-      {"JSON/level_0101.json", "board.tiles[2]: a row of 6 codes on a board 7 wide"},
-      {"JSON/level_0102.json", "board.tiles[0][3]: unknown tile letter \"Q\" in \"Q\""},
+      {"JSON/level_0101.json",
+       {"board.tiles[2]: a row of 6 codes on a board 7 wide",
+        "board.pieces[2][6]: piece \"@\" on a position that starts without a piece (tile \"\")"}},
+      {"JSON/level_0102.json",
+       {"board.tiles[0][3]: unknown tile letter \"Q\" in \"Q\"",
+        "board.pieces[0][3]: piece \"@\" on a position that starts without a piece (tile \"Q\")"}},
       {"JSON/level_0103.json",
-       "board.tiles[0][0]: portal exit column 9, row 0 from the bottom is outside the grid of 7 x 9"},
-      {"JSON/level_0104.json", "document: no objective count above 0"},
-      {"JSON/level_0105.json", "levelMasteryScore2: star threshold out of order: 2000 is not above 3000"},
-      {"JSON/level_0106.json", "moveLimitObjective.moveLimit: is a string, not an integer"},
-      {"JSON/tutorial_0001.json", "steps[0].disabledGemsArray[0]: a mask 8 wide on a board 7 wide"},
-      {"CSV/prop.csv", "3: a row with 1 field; the table needs 2"},
-      {"CSV/gold.csv", "3: a row with 5 fields; the table has 4 (text with a comma needs double quotes)"},
-      {"CSV/Point.csv", "2: field 2 \"nan\" is not a number"},
+       {"board.tiles[0][0]: portal exit column 9, row 0 from the bottom is outside the grid of 7 x 9"}},
+      {"JSON/level_0104.json", {"document: no objective count above 0"}},
+      {"JSON/level_0105.json", {"levelMasteryScore2: star threshold out of order: 2000 is not above 3000"}},
+      {"JSON/level_0106.json", {"moveLimitObjective.moveLimit: is a string, not an integer"}},
+      {"JSON/tutorial_0001.json", {"steps[0].disabledGemsArray[0]: a mask 8 wide on a board 7 wide"}},
+      {"CSV/prop.csv", {"3: a row with 1 field; the table needs 2"}},
+      {"CSV/gold.csv", {"3: a row with 5 fields; the table has 4 (text with a comma needs double quotes)"}},
+      {"CSV/Point.csv", {"2: field 2 \"nan\" is not a number"}},
   };
   for (const ProblemCase& c : cases) {
     SCOPED_TRACE(c.file);
     LintRun run = lint(againstFixtures(c.file));
     EXPECT_EQ(run.exitCode, 1);
-    const std::string expected = kLintFixtures + "/" + c.file + ":" + c.line + "\n";
-    EXPECT_EQ(run.output.rfind(expected, 0), 0u) << run.output;  // the first line reported
+    std::string expected;
+    for (const char* line : c.lines) expected += kLintFixtures + "/" + c.file + ":" + line + "\n";
+    EXPECT_EQ(run.output, expected);
   }
 }
 
