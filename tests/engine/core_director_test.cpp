@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "core_fixture.h"
@@ -8,6 +9,8 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Backends.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace pc::test {
 namespace {
@@ -180,6 +183,35 @@ TEST_F(DirectorTest, ResetLeavesNothingBehind) {
   EXPECT_EQ(d.frameCount(), 0u);
   EXPECT_EQ(NotificationCenter::shared().observerCount("x"), 0);
   EXPECT_EQ(d.scheduler().entryCount(), 1u);  // only the engine's own action stepping
+}
+
+// Runs a scene for two frames and exits the program with it still running: nodes with actions
+// and callbacks, a layer taking touches and keys, a sprite holding a texture.
+[[noreturn]] void exitWithASceneRunning() {
+  Director& d = Director::shared();
+  d.reset();
+  auto* layer = Layer::create();
+  layer->setTouchEnabled(true, 0, true);
+  layer->setKeypadEnabled(true);
+  auto* node = Node::create();
+  node->runAction(act::forever(act::moveBy(1, {1, 0})));
+  node->schedule("tick", 0, [](float) {});
+  layer->addChild(node);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  layer->addChild(Sprite::createWithTexture(Texture::createFromPixels("white", white, 1, 1)));
+  auto* scene = Scene::create();
+  scene->addChild(layer);
+  d.runScene(scene);
+  d.stepFrame(false);
+  d.stepFrame(false);
+  std::exit(0);
+}
+
+// The director's teardown at exit does not reach singletons that static destruction already
+// took down. A fresh process (threadsafe style) builds the director before the others.
+TEST(DirectorExitTest, ExitWithARunningSceneIsClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(exitWithASceneRunning(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

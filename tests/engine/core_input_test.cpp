@@ -240,5 +240,43 @@ TEST_F(InputTest, PostedObjectReachesTheObserver) {
   EXPECT_EQ(got, payload);
 }
 
+// A layer that claimed a touch and is freed before the touch ends hears nothing more, and the
+// touch's end reaches nobody freed.
+class ClaimingLayer : public Layer {
+ public:
+  static ClaimingLayer* create(int* ended) {
+    auto* l = makeAutoreleased<ClaimingLayer>();
+    l->ended_ = ended;
+    l->setTouchEnabled(true, 0, true);
+    return l;
+  }
+  bool touchBegan(Touch*) override { return true; }
+  void touchEnded(Touch*) override { ++*ended_; }
+
+ private:
+  int* ended_ = nullptr;
+};
+
+TEST_F(InputTest, LayerFreedWhileHoldingATouch) {
+  int ended = 0;
+  auto* layer = ClaimingLayer::create(&ended);
+  scene->addChild(layer);
+  frames(1);
+  TouchDispatcher::shared().dispatch(1, TouchPhase::Began, {10, 10});
+  layer->removeFromParent();
+  frames(1);  // freed by the pool
+  TouchDispatcher::shared().dispatch(1, TouchPhase::Moved, {20, 10});
+  TouchDispatcher::shared().dispatch(1, TouchPhase::Ended, {20, 10});
+  EXPECT_EQ(ended, 0);
+  // A new layer (possibly at the same address) does not inherit the old claim.
+  auto* next = ClaimingLayer::create(&ended);
+  scene->addChild(next);
+  TouchDispatcher::shared().dispatch(2, TouchPhase::Ended, {20, 10});
+  EXPECT_EQ(ended, 0);
+  TouchDispatcher::shared().dispatch(3, TouchPhase::Began, {20, 10});
+  TouchDispatcher::shared().dispatch(3, TouchPhase::Ended, {20, 10});
+  EXPECT_EQ(ended, 1);
+}
+
 }  // namespace
 }  // namespace pc::test

@@ -2,6 +2,8 @@
 // and the rectangle shortcut, checked by pixels.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
@@ -51,19 +53,81 @@ TEST(RenderClip, StencilThresholdAndInversion) {
   }
 }
 
-TEST(RenderClip, NestedClipsShowOnlyWhereBothAllow) {
-  pc::test::Harness h(options());
-  pc::Scene* scene = pc::Scene::create();
-  // Outer: the left half (a rectangle stencil); inner: everything but the disc.
-  auto* left = pc::ColorLayer::create({255, 255, 255, 255}, 100, 200);
-  auto* outer = pc::ClippingNode::create(left);
-  outer->addChild(clippedField(maskDisc(), true, 0.5f));
-  scene->addChild(outer);
-  h.runScene(scene);
-  h.stepFrames(1);
-  EXPECT_EQ(greyAt(h, 20, 100), 255) << "left, away from the disc";
-  EXPECT_EQ(greyAt(h, 95, 100), 0) << "left, inside the disc";
-  EXPECT_EQ(greyAt(h, 150, 20), 0) << "right half is outside the outer clip";
+pc::ColorLayer* field(uint8_t grey, float w = 200, float h = 200) {
+  return pc::ColorLayer::create({grey, grey, grey, 255}, w, h);
+}
+
+// Clips inside clips show their content only where every clip around it allows, and keep what
+// was drawn before them (and after them) outside. Each case builds its scene over a grey field
+// of 100 and checks pixels.
+TEST(RenderClip, NestedClipsShowOnlyWhereEveryClipAllowsAndKeepTheRest) {
+  struct Probe {
+    int x, y, grey;
+    const char* where;
+  };
+  struct Case {
+    const char* name;
+    void (*build)(pc::Scene*);
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"a mask inside a rectangle: the left half, holding everything but the disc",
+       [](pc::Scene* scene) {
+         scene->addChild(field(100));
+         auto* outer = pc::ClippingNode::create(field(255, 100, 200));
+         outer->addChild(clippedField(maskDisc(), true, 0.5f));
+         scene->addChild(outer);
+       },
+       {{20, 100, 255, "left, away from the disc"},
+        {95, 100, 100, "left, inside the disc"},
+        {150, 20, 100, "right half is outside the outer clip"}}},
+      {"a mask inside a mask: everything but the right half, holding the disc",
+       [](pc::Scene* scene) {
+         scene->addChild(field(100));
+         auto* right = field(255, 100, 200);
+         right->setPosition({100, 0});
+         auto* outer = pc::ClippingNode::create(right);
+         outer->setInverted(true);
+         outer->addChild(field(50));
+         auto* inner = pc::ClippingNode::create(maskDisc());
+         inner->setAlphaThreshold(0.5f);
+         inner->addChild(field(255));
+         outer->addChild(inner);
+         scene->addChild(outer);
+       },
+       {{20, 20, 50, "left, outside the disc"},
+        {95, 100, 255, "left, in the disc"},
+        {105, 100, 100, "right, in the disc: outside the outer clip"},
+        {150, 150, 100, "right, outside both"}}},
+      {"a rectangle inside a mask: everything but the disc, holding the bottom half",
+       [](pc::Scene* scene) {
+         scene->addChild(field(100));
+         auto* outer = pc::ClippingNode::create(maskDisc());
+         outer->setInverted(true);
+         outer->setAlphaThreshold(0.5f);
+         outer->addChild(field(255));
+         auto* inner = pc::ClippingNode::create(field(255, 200, 100));
+         inner->addChild(field(0));
+         outer->addChild(inner);
+         auto* after = field(200, 20, 20);  // drawn after both clips ended
+         after->setPosition({150, 150});
+         scene->addChild(outer);
+         scene->addChild(after);
+       },
+       {{20, 20, 0, "bottom, outside the disc"},
+        {20, 150, 255, "top, outside the disc"},
+        {98, 95, 100, "bottom, in the disc"},
+        {160, 160, 200, "drawn after the clips"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pc::test::Harness h(options());
+    pc::Scene* scene = pc::Scene::create();
+    c.build(scene);
+    h.runScene(scene);
+    h.stepFrames(1);
+    for (const Probe& p : c.probes) EXPECT_EQ(greyAt(h, p.x, p.y), p.grey) << p.where;
+  }
 }
 
 TEST(RenderClip, TurnedRectangleStencilIsNotTakenForAnAxisAlignedOne) {
