@@ -166,6 +166,21 @@ TEST(ReplayTest, OlderAndNewerRecordingsLoad) {
   }
 }
 
+// A recording cut off before its "end" line (the game was killed) still replays up to and
+// including the frame of its last event.
+TEST(ReplayTest, ACutOffRecordingReplaysItsLastFrame) {
+  pc::test::TempFolder dir("replay");
+  pc::InputReplay session;
+  ASSERT_TRUE(session.load(writeText(dir, "petchain-input 2\nseed 9\n2 key-back\n6 key-back\n")));
+  EXPECT_EQ(session.finalFrame(), 7u);
+  pc::test::Harness h;
+  Tally* tally = startScene(h);
+  ASSERT_TRUE(pc::replay(h.director(), session));
+  // Each Back press folds the updates counted before it (1 and 5) into the state; with the last
+  // frame lost the state would be 12.
+  EXPECT_EQ(tally->state, (11 + 1) * 31 + (11 + 5));
+}
+
 TEST(ReplayTest, MalformedRecordingsAreRefused) {
   pc::test::TempFolder dir("replay");
   for (const char* text :

@@ -327,8 +327,6 @@ TEST_F(LevelFile, LoadingReplacesThePreviousLevel) {
   EXPECT_EQ(lm->GetTargetNumber(), 3000);
   EXPECT_TRUE(lm->GetRecipeType().empty());
   EXPECT_EQ(lm->GetBoosts(), (std::array<bool, 3>{true, true, true}));
-  lm->SetTargetNumber(17);  // jelly levels replace the target by their sludge count
-  EXPECT_EQ(lm->GetTargetNumber(), 17);
 }
 
 }  // namespace

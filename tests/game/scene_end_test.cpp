@@ -88,25 +88,24 @@ TEST_F(SceneEnd, StarsByTheScoreAtTheWin) {
 }
 
 TEST_F(SceneEnd, TheBonusHandsOutMovesInBatches) {
+  // A batch of k moves waits k x 0.2 s + 1 s before the next, the last one + 2 s before the win.
   struct Case {
     int moves;
-    std::vector<int> counter;  // the move counter after each batch
+    std::vector<int> counter;   // the move counter after each batch
+    std::vector<double> waits;  // seconds from each batch to the next, or to the win
   };
-  const Case cases[] = {{5, {2, 0}}, {4, {0}}, {7, {4, 0}}, {6, {3, 0}}, {2, {0}}, {0, {}}};
+  const Case cases[] = {{5, {2, 0}, {1.6, 2.4}}, {4, {0}, {2.8}}, {7, {4, 0}, {1.6, 2.8}},
+                        {6, {3, 0}, {1.6, 2.6}}, {2, {0}, {2.4}}, {0, {}, {}}};
   for (const Case& c : cases) {
     open(4);
     const std::vector<Change> changes = runBonus(c.moves);
     ASSERT_EQ(changes.size(), c.counter.size()) << c.moves << " moves";
     EXPECT_TRUE(play->bonusPhase);
     EXPECT_EQ(play->outcome, GameScene::Outcome::Won);
-    // A batch of k moves waits k x 0.2 s + 1 s before the next, the last one + 2 s before the win.
-    int before = c.moves;
     for (std::size_t i = 0; i < changes.size(); ++i) {
       EXPECT_EQ(changes[i].moves, c.counter[i]) << c.moves << " moves, batch " << i;
-      const double wait = (before - changes[i].moves) * 0.2 + (changes[i].moves == 0 ? 2 : 1);
       const double next = i + 1 < changes.size() ? changes[i + 1].time : winTime;
-      EXPECT_NEAR(next - changes[i].time, wait, 0.05) << c.moves << " moves, batch " << i;
-      before = changes[i].moves;
+      EXPECT_NEAR(next - changes[i].time, c.waits[i], 0.05) << c.moves << " moves, batch " << i;
     }
   }
 }
