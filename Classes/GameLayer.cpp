@@ -112,8 +112,7 @@ void GameLayer::initMatrix() {
       // Created for every cell (a random piece draws its colour even where it is not placed).
       AnimalObj* piece = createPieces(r, c);
       const AnimalBox* box = boxAt(r, c);
-      if (!piece || !box || box->getAnimalBoxType() == AnimalBoxType::Empty ||
-          box->getAnimalBoxType() == AnimalBoxType::Wall)
+      if (!piece || !box || !LevelManager::startsWithPiece(static_cast<TileKind>(box->getAnimalBoxType())))
         continue;
       piece->setPosition(positionOfItem(r, c));
       addChild(piece, kZPiece);

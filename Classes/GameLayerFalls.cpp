@@ -272,16 +272,10 @@ void GameLayer::countDiamond() {
   scarecrowCount = 0;
   const LevelType type = LevelManager::getInstance()->GetLevelType();
   if (type != ItemLevel && type != DiggingLevel) return;
-  for (size_t i = 0; i < pieceCodes.size(); ++i) {
-    const std::string& code = pieceCodes[i];
-    if (code.empty()) continue;
-    if (code[0] == 'I' || code[0] == 'i') ++diamondCount;
-    if (code[0] != 'D') continue;
-    const std::string& tile = i < tileLetters_.size() ? tileLetters_[i] : std::string();
-    static const char* const kNotScarecrow[] = {"A", "a", "j", "J", "e", "E", "w", "W"};
-    if (std::none_of(std::begin(kNotScarecrow), std::end(kNotScarecrow),
-                     [&](const char* l) { return tile == l; }))
-      ++scarecrowCount;
+  for (size_t i = 0; i < pieceCodes.size() && i < tileCodes.size(); ++i) {
+    const PieceKind kind = LevelManager::startingPiece(pieceCodes[i], tileCodes[i]).kind;
+    if (kind == PieceKind::Diamond) ++diamondCount;
+    if (kind == PieceKind::Scarecrow) ++scarecrowCount;
   }
 }
 

@@ -248,6 +248,12 @@ TileCode LevelManager::decodeTile(const std::string& code) {
   return tile;
 }
 
+PieceCode LevelManager::startingPiece(const std::string& pieceCode, const std::string& tileCode) {
+  const TileCode tile = decodeTile(tileCode);
+  if (!startsWithPiece(tile.kind)) return {};
+  return decodePiece(pieceCode, tile.letters);
+}
+
 PieceCode LevelManager::decodePiece(const std::string& code, const std::string& tileLetters) {
   PieceCode piece;
   if (code.empty()) return piece;

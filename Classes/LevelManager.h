@@ -56,6 +56,10 @@ class LevelManager {
   // Code decoding shared by the board and the linter.
   static TileCode decodeTile(const std::string& code);
   static PieceCode decodePiece(const std::string& code, const std::string& tileLetters);
+  // The piece the board starts with on a cell: the decoded piece code, or none where the tile
+  // starts without a piece (no cell, an empty cell, a wall).
+  static PieceCode startingPiece(const std::string& pieceCode, const std::string& tileCode);
+  static bool startsWithPiece(TileKind tile) { return tile == TileKind::Normal || tile == TileKind::Sludge; }
   // The letters of a code (A-Z, a-z; for pieces also "@", "*", "#"), and the number of its other
   // characters: blanks and a sign are skipped, then the leading decimal digits count (none = 0).
   static std::string codeLetters(const std::string& code);

@@ -7,6 +7,7 @@
 namespace {
 
 using board_test::BoardTest;
+using board_test::Spot;
 
 // Level 901: 7 x 9, column 3 holds G in rows 2 to 6, no other G on the board.
 constexpr int kPlain = 901;
@@ -29,15 +30,41 @@ TEST_F(BoardTest, TouchPicksTheEnabledAnimalUnderTheFinger) {
   disabled->setIsEnabled(false);
   at(6, 6)->setAnimalType(Stone);
   at(7, 6)->setAnimalType(Colours);
+  at(8, 0)->setAnimalType(Diamond);
+  at(8, 1)->setAnimalType(Slime);
+  at(8, 2)->setAnimalType(Scarecrow);
+  pc::RefPtr<AnimalObj> taken = at(0, 6);
+  board->animals[6] = nullptr;  // an empty cell
+  taken->removeFromParent();
   const Case cases[] = {
       {"centre", centre(2, 3), at(2, 3)},
       {"inside the corner of its box", centre(2, 3) + pc::Vec2(49, -49), at(2, 3)},
       {"disabled piece", centre(5, 5), nullptr},
       {"stone", centre(6, 6), nullptr},
+      {"diamond", centre(8, 0), nullptr},
+      {"slime", centre(8, 1), nullptr},
+      {"scarecrow", centre(8, 2), nullptr},
+      {"empty cell", centre(0, 6), nullptr},
       {"colours piece", centre(7, 6), at(7, 6)},
       {"outside the board", {5, 5}, nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(board->fruitOfPoint(c.point), c.expected) << c.what;
+}
+
+// Moving onto a piece of the chain that is not the one before the end neither joins it again
+// nor undoes anything.
+TEST_F(BoardTest, MovingOntoAnEarlierPieceOfTheChainChangesNothing) {
+  load(kPlain);
+  at(2, 4)->setAnimalType(G);
+  drawChain({{2, 3}, {3, 3}, {2, 4}}, false);
+  ASSERT_EQ(board->chain.size(), 3u);
+  harness.touchMove(centre(2, 3));  // the first piece: a neighbour of the end, two back
+  EXPECT_EQ(board->chain.size(), 3u);
+  EXPECT_EQ(board->chain.back(), at(2, 4));
+  for (const Spot& cell : {Spot{2, 3}, Spot{3, 3}, Spot{2, 4}})
+    EXPECT_TRUE(at(cell.first, cell.second)->getIsSelect()) << cell.first << "," << cell.second;
+  harness.touchMove(centre(3, 3));  // the one before the end: the usual undo
+  EXPECT_EQ(board->chain.size(), 2u);
 }
 
 TEST_F(BoardTest, DiagonalNeighbourJoinsOnlyWithinHalfAPieceOfItsCentre) {

@@ -222,29 +222,45 @@ TEST_F(BoardTest, RemovedAnimalsTakeOneSludgeLayerBlocksNone) {
   EXPECT_NE(at(1, 0)->getAnimalType(), Stone) << "the stone was removed and the cell refilled";
 }
 
-TEST_F(BoardTest, BeamTakesOneStrengthStepOffAStone) {
-  load(kPlain);
-  pc::RefPtr<AnimalObj> stone = at(4, 0);
-  stone->setAnimalType(Stone);
-  stone->setLevel(2);
-  at(2, 3)->changeFunctionType(Horizontal);
-  drawChain({{2, 3}, {3, 3}, {4, 3}});
-  harness.stepSeconds(2);
-  EXPECT_FALSE(gone(stone));
-  EXPECT_EQ(stone->getLevel(), 1);
-}
-
-TEST_F(BoardTest, BeamsNeverDestroyDiamonds) {
-  load(kPlain);
-  pc::RefPtr<AnimalObj> diamond = at(4, 0);
-  pc::RefPtr<AnimalObj> beside = at(4, 1);
-  diamond->setAnimalType(Diamond);
-  at(2, 3)->changeFunctionType(Horizontal);
-  drawChain({{2, 3}, {3, 3}, {4, 3}});
-  harness.stepSeconds(2);
-  EXPECT_TRUE(gone(beside)) << "the beam ran along the row";
-  EXPECT_FALSE(gone(diamond));
-  EXPECT_FALSE(diamond->getIsExplode());
+// What a beam along row 4 does to the block at (4, 0): a stone of strength 2 loses a step and
+// stays; a stone of strength 1 is removed, 0.8 s after its removal starts (ordinary pieces take
+// 0.3 s), and its cell is free for the refill; a diamond is never touched.
+TEST_F(BoardTest, ABeamOnAStoneOrADiamond) {
+  struct Case {
+    const char* what;
+    AnimalType type;
+    int strength;
+    bool removed;
+    int strengthAfter;
+  };
+  const Case cases[] = {{"a stone of strength 2", Stone, 2, false, 1},
+                        {"a stone of strength 1", Stone, 1, true, 0},
+                        {"a diamond", Diamond, 1, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load(kPlain);
+    pc::RefPtr<AnimalObj> block = at(4, 0);
+    pc::RefPtr<AnimalObj> beside = at(4, 1);
+    block->setAnimalType(c.type);
+    block->setLevel(c.strength);
+    at(2, 3)->changeFunctionType(Horizontal);
+    drawChain({{2, 3}, {3, 3}, {4, 3}});
+    if (!c.removed) {
+      ASSERT_TRUE(stepUntil([&] { return gone(beside); })) << "the beam ran along the row";
+      harness.stepSeconds(2);
+      EXPECT_FALSE(gone(block));
+      EXPECT_FALSE(block->getIsExplode());
+      EXPECT_EQ(block->getLevel(), c.strengthAfter);
+      continue;
+    }
+    ASSERT_TRUE(stepUntil([&] { return block->getIsExplode(); }));
+    harness.stepSeconds(0.5);
+    EXPECT_FALSE(gone(block)) << "still shown half a second into its removal";
+    EXPECT_EQ(at(4, 0), block.get());
+    harness.stepSeconds(0.35);
+    EXPECT_TRUE(gone(block)) << "removed 0.8 s after its removal started";
+    EXPECT_NE(at(4, 0), block.get()) << "its cell is free";
+  }
 }
 
 }  // namespace

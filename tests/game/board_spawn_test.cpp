@@ -44,6 +44,28 @@ TEST_F(BoardTest, ColourWeightsUseLessOrEqual) {
   }
 }
 
+// On an item level (3 to bring down, 1 to 2 on the board) a random piece is a diamond: always
+// while fewer than 1 are on the board, in 49 of 1000 draws while fewer than 2 are, and never with
+// 2 on the board or once 3 have been made.
+TEST_F(BoardTest, ItemLevelDiamondChances) {
+  struct Case {
+    int onBoard, made;
+    int lowest, highest;  // diamonds in 10000 random pieces
+  };
+  const Case cases[] = {{0, 0, 10000, 10000}, {1, 0, 400, 580}, {2, 0, 0, 0}, {1, 3, 0, 0}, {0, 3, 0, 0}};
+  for (const Case& c : cases) {
+    load(kItems);
+    for (int i = 0; i < c.onBoard; ++i) at(0, i)->setAnimalType(Diamond);
+    int diamonds = 0;
+    for (int i = 0; i < 10000; ++i) {
+      board->diamondCount = c.made;
+      if (board->RandomType() == Diamond) ++diamonds;
+    }
+    EXPECT_GE(diamonds, c.lowest) << c.onBoard << " on the board, " << c.made << " made";
+    EXPECT_LE(diamonds, c.highest) << c.onBoard << " on the board, " << c.made << " made";
+  }
+}
+
 TEST_F(BoardTest, ItemLevelMakesDiamondsUntilEnoughHaveBeenMade) {
   load(kItems);
   for (AnimalObj* p : board->animals) EXPECT_NE(p->getAnimalType(), Diamond) << "set-up pieces are colours";

@@ -22,6 +22,44 @@ TEST_F(SceneObjectives, AScoreLevelIsMetAtItsTarget) {
   EXPECT_TRUE(play->targetReached);
 }
 
+// A score objective is met when the score reaches the target exactly, whether a piece or a hit
+// on a stone brings it there; the progress bar moves with both.
+TEST_F(SceneObjectives, AScoreLandingOnTheTargetMeetsIt) {
+  struct Case {
+    const char* by;
+    int before;
+    bool stone;
+    int bar;
+    bool met;
+  };
+  const Case cases[] = {{"a piece short of it", 949, false, 940, false},
+                        {"a piece exactly on it", 950, false, 940, true},
+                        {"a stone hit short of it", 900, true, 940, false},
+                        {"a stone hit exactly on it", 950, true, 940, true},
+                        {"a stone hit along the way", 500, true, 550, false}};
+  for (const Case& c : cases) {
+    open(4);  // a target of 1000; a piece here scores 50, as does a hit on a stone
+    play->score = c.before;
+    if (c.stone)
+      play->addScore(board->animalAt(2, 2));
+    else
+      scoreAt(0, 0);
+    EXPECT_EQ(play->score, c.before + 50) << c.by;
+    EXPECT_EQ(play->progressBar->value(), c.bar) << c.by;
+    EXPECT_EQ(play->targetReached, c.met) << c.by;
+  }
+}
+
+// The digging target counts the scarecrows the board starts with: a "D" on a plain cell (of
+// either case and any strength), never a "D" that is a stone (on "J" or "A") or one on a cell
+// that starts without a piece.
+TEST_F(SceneObjectives, DiggingTargetCountsOnlyRealScarecrows) {
+  open(16);
+  EXPECT_EQ(play->levelType, DiggingLevel);
+  EXPECT_EQ(board->scarecrowCount, 2);
+  EXPECT_EQ(play->objectiveTarget(), 2);
+}
+
 TEST_F(SceneObjectives, CapturedPetsCountWhenTheirCageBreaks) {
   open(10);  // bottom row: a cage of 3, a plain green, a cage of 5
   EXPECT_EQ(play->targetLabel->string(), "0:2");

@@ -172,7 +172,7 @@ class LevelCheck {
       return;
     }
     checkNumber(code, place, code, true);
-    if (tile.kind == TileKind::None || tile.kind == TileKind::Empty || tile.kind == TileKind::Wall)
+    if (!LevelManager::startsWithPiece(tile.kind))
       problem(place, "piece " + quoted(code) + " on a position that starts without a piece (tile " +
                          quoted(tile.letters) + ")");
     const std::string letters = LevelManager::codeLetters(code);
