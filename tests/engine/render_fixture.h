@@ -1,16 +1,14 @@
 // Shared set-up of the render tests: a harness that finds the render fixtures
 // (tests/fixtures/engine/render) before the game's resources, and small readers of what a test
-// logged and drew.
+// drew.
 //
 //   pc::test::Harness h(pc::test::renderFixtures());
 //   pc::DrawList list;
 //   pc::test::drawInto(pc::Sprite::create("white.png"), list);
-//   EXPECT_EQ(pc::test::linesWith(h, "cannot load image"), 0);
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "Harness.h"
@@ -28,13 +26,6 @@ inline HarnessOptions renderFixtures() {
   return o;
 }
 
-// How many captured log lines contain `text`: "reported once" means exactly one.
-inline long linesWith(const Harness& h, const std::string& text) {
-  const auto& lines = h.logLines();
-  return std::count_if(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != l.npos; });
-}
-
 // Visits `root` and its children into `list`, as a frame would.
 inline void drawInto(Node* root, DrawList& list) {
   DrawContext context;
@@ -49,11 +40,9 @@ inline Sprite* maskDisc() {
   return s;
 }
 
-// Green level of the screenshot at a design point (y up) of a 200-point-high frame.
+// Green level of the last frame at a design point (y up).
 inline int greyAt(Harness& h, int x, int y) {
-  Color4B c;
-  EXPECT_TRUE(h.pixelAt(x, 200 - y, c));
-  return c.g;
+  return h.pixelAtPoint({static_cast<float>(x), static_cast<float>(y)}).g;
 }
 
 }  // namespace pc::test

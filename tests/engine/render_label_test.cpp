@@ -128,7 +128,7 @@ TEST(RenderLabel, MissingFontIsReportedOnceAndLeavesTheBox) {
   pc::LabelTrueType::create("again", "fonts/none.ttf", 20);
   EXPECT_EQ(a->contentSize(), pc::Size(200, 40));
   EXPECT_EQ(a->texture(), nullptr);
-  EXPECT_EQ(pc::test::linesWith(h, "cannot load font fonts/none.ttf"), 1);
+  EXPECT_EQ(h.logLinesWith("cannot load font fonts/none.ttf"), 1);
 }
 
 }  // namespace

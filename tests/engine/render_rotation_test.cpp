@@ -15,7 +15,7 @@
 namespace {
 
 struct Rgb {
-  int r, g, b;
+  uint8_t r, g, b;
 };
 
 // 100 x 40 picture in four quarters: red top-left, green top-right, blue bottom-left, white
@@ -70,17 +70,14 @@ TEST_P(RenderRotation, EveryQuarterLandsWhereTheTurnPutsIt) {
       {-45, 15, kTopLeft, "top-left corner"}, {45, -15, kBottomRight, "bottom-right corner"}};
   for (const Probe& p : probes) {
     const float x = centre.x + p.x * c + p.y * s, y = centre.y - p.x * s + p.y * c;
-    pc::Color4B got{};
-    ASSERT_TRUE(h.pixelAt(static_cast<int>(x), static_cast<int>(1280 - y), got));
-    EXPECT_TRUE(std::abs(got.r - p.colour.r) <= 12 && std::abs(got.g - p.colour.g) <= 12 &&
-                std::abs(got.b - p.colour.b) <= 12)
+    const pc::Color4B got = h.pixelAtPoint({x, y});
+    EXPECT_TRUE(pc::test::colourNear(got, {p.colour.r, p.colour.g, p.colour.b, 255}))
         << p.name << " at design (" << x << "," << y << ") found (" << int(got.r) << "," << int(got.g) << ","
         << int(got.b) << ")";
   }
   // Past the picture's long side along the turned width: the clear colour.
   const float outX = centre.x + 60 * c, outY = centre.y - 60 * s;
-  pc::Color4B outside{};
-  ASSERT_TRUE(h.pixelAt(static_cast<int>(outX), static_cast<int>(1280 - outY), outside));
+  const pc::Color4B outside = h.pixelAtPoint({outX, outY});
   EXPECT_EQ(outside.r + outside.g + outside.b, 0) << "beyond the picture's end";
 }
 

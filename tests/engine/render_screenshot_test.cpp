@@ -30,13 +30,9 @@ class RenderScreenshot : public ::testing::Test {
   }
 
   // The pixel at a design point (y up) of the 720 x 1280 frame.
-  pc::Color4B at(float x, float y) {
-    pc::Color4B c{1, 2, 3, 4};
-    EXPECT_TRUE(h.pixelAt(static_cast<int>(x), static_cast<int>(1280 - y), c)) << x << "," << y;
-    return c;
-  }
-  bool near(pc::Color4B c, int r, int g, int b, int tolerance = 12) {
-    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+  pc::Color4B at(float x, float y) { return h.pixelAtPoint({x, y}); }
+  static bool near(pc::Color4B c, int r, int g, int b, int tolerance = 12) {
+    return pc::test::colourNear(c, pc::Color4B{uint8_t(r), uint8_t(g), uint8_t(b), 255}, tolerance);
   }
   ::testing::AssertionResult is(float x, float y, int r, int g, int b) {
     const pc::Color4B c = at(x, y);

@@ -8,7 +8,6 @@
 namespace {
 
 using pc::test::Harness;
-using pc::test::linesWith;
 
 TEST(RenderSheet, FramesCarryTheirRectanglesFromThePlist) {
   Harness h(pc::test::renderFixtures());
@@ -18,7 +17,7 @@ TEST(RenderSheet, FramesCarryTheirRectanglesFromThePlist) {
   EXPECT_EQ(cache.frame("green.png")->rect(), pc::Rect(26, 2, 30, 20));
   EXPECT_EQ(cache.frame("green.png")->texture(), cache.frame("red.png")->texture());
   EXPECT_EQ(cache.findFrame("bad.png"), nullptr);
-  EXPECT_EQ(linesWith(h, "frame bad.png is malformed"), 1);
+  EXPECT_EQ(h.logLinesWith("frame bad.png is malformed"), 1);
 
   pc::Sprite* s = pc::Sprite::createWithFrameName("green.png");
   EXPECT_EQ(s->contentSize(), pc::Size(30, 20));
@@ -30,7 +29,7 @@ TEST(RenderSheet, MissingOrBrokenSheetsAddNothing) {
   for (const char* sheet : {"absent.plist", "truncated.plist"}) {
     Harness h(pc::test::renderFixtures());
     EXPECT_FALSE(pc::SpriteFrameCache::shared().addSheet(sheet));
-    EXPECT_EQ(linesWith(h, std::string("cannot load sprite sheet ") + sheet), 1);
+    EXPECT_EQ(h.logLinesWith(std::string("cannot load sprite sheet ") + sheet), 1);
   }
 }
 
@@ -40,7 +39,7 @@ TEST(RenderSheet, AnUnknownFrameIsEmptyAndReportedOnce) {
   pc::Sprite* b = pc::Sprite::createWithFrameName("ghost.png");
   EXPECT_EQ(a->contentSize(), pc::Size(0, 0));
   EXPECT_TRUE(b->spriteFrame()->isEmpty());
-  EXPECT_EQ(linesWith(h, "no sprite frame ghost.png"), 1);
+  EXPECT_EQ(h.logLinesWith("no sprite frame ghost.png"), 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace {
 
 using pc::test::Harness;
-using pc::test::linesWith;
 
 TEST(RenderTexture, BadFilesLogOnceAndGiveAnEmptyTexture) {
   struct Case {
@@ -27,8 +26,8 @@ TEST(RenderTexture, BadFilesLogOnceAndGiveAnEmptyTexture) {
     EXPECT_TRUE(first->isEmpty());
     EXPECT_EQ(first->width(), 0);
     EXPECT_EQ(first->handle(), 0u);
-    EXPECT_EQ(linesWith(h, std::string("cannot load image ") + c.path + ": " + c.reason), 1) << c.path;
-    EXPECT_EQ(linesWith(h, "cannot load image"), 1) << c.path;
+    EXPECT_EQ(h.logLinesWith(std::string("cannot load image ") + c.path + ": " + c.reason), 1) << c.path;
+    EXPECT_EQ(h.logLinesWith("cannot load image"), 1) << c.path;
   }
 }
 

@@ -12,13 +12,6 @@ namespace {
 
 constexpr pc::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
-// The pixel at a design point (the frame is 720 x 1280, so one pixel per point, y flipped).
-pc::Color4B pixelAtPoint(pc::test::Harness& h, float x, float y) {
-  pc::Color4B c{};
-  EXPECT_TRUE(h.pixelAt(static_cast<int>(x), static_cast<int>(1280 - y), c));
-  return c;
-}
-
 TEST(UiClipTest, ScrollContentAndSliderFillAreDrawnOnlyInsideTheirClip) {
   pc::test::HarnessOptions options;
   options.screenshots = true;
@@ -42,13 +35,13 @@ TEST(UiClipTest, ScrollContentAndSliderFillAreDrawnOnlyInsideTheirClip) {
   h.stepFrames(1);
   ASSERT_TRUE(h.screenshot(PETCHAIN_BUILD_DIR "/screenshots/ui_clip.png"));
 
-  EXPECT_EQ(pixelAtPoint(h, 250, 300), kRed) << "inside the view";
-  EXPECT_NE(pixelAtPoint(h, 250, 520), kRed) << "above the view, where the content goes on";
-  EXPECT_NE(pixelAtPoint(h, 250, 80), kRed) << "below the view";
-  EXPECT_NE(pixelAtPoint(h, 420, 300), kRed) << "right of the view";
+  EXPECT_EQ(h.pixelAtPoint({250, 300}), kRed) << "inside the view";
+  EXPECT_NE(h.pixelAtPoint({250, 520}), kRed) << "above the view, where the content goes on";
+  EXPECT_NE(h.pixelAtPoint({250, 80}), kRed) << "below the view";
+  EXPECT_NE(h.pixelAtPoint({420, 300}), kRed) << "right of the view";
 
-  EXPECT_EQ(pixelAtPoint(h, 300, 900), kGreen) << "the filled half";
-  EXPECT_EQ(pixelAtPoint(h, 420, 900), kBlue) << "the track beyond the value";
+  EXPECT_EQ(h.pixelAtPoint({300, 900}), kGreen) << "the filled half";
+  EXPECT_EQ(h.pixelAtPoint({420, 900}), kBlue) << "the track beyond the value";
 }
 
 }  // namespace

@@ -53,11 +53,7 @@ class BoardTest : public ::testing::Test {
   // Steps single frames until `done` holds (at most ten seconds); false if it never did.
   template <class Done>
   bool stepUntil(Done done) {
-    for (int frame = 0; frame < 600; ++frame) {
-      if (done()) return true;
-      harness.stepFrames(1);
-    }
-    return done();
+    return harness.stepUntil(done);
   }
 
   AnimalObj* at(int row, int col) const { return board->animalAt(row, col); }

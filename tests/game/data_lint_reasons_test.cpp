@@ -3,13 +3,14 @@
 // clean three-by-three level and the authored tables) and lints one of them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Files.h"
 #include "TempFolder.h"
+#include "ToolRun.h"
 
 namespace fs = std::filesystem;
 
@@ -374,26 +375,18 @@ std::vector<LintCase> tableCases() {
   };
 }
 
-std::string run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  pclose(pipe);
-  return output;
-}
-
 void expectWholeOutput(const LintCase& c) {
   SCOPED_TRACE(c.reason);
   pc::test::TempFolder dir("lint-case");
   fs::create_directories(dir.file("JSON"));
   fs::create_directories(dir.file("CSV"));
-  std::ofstream(dir.file("JSON/level_0001.json")) << kCleanLevel;
-  std::ofstream(dir.file(c.file)) << c.text;
+  pc::test::writeFile(dir.file("JSON/level_0001.json"), kCleanLevel);
+  pc::test::writeFile(dir.file(c.file), c.text);
   const std::string subject = dir.file(c.file);
-  const std::string output =
-      run(kLinter + " --resources " + dir.path() + " --resources " + PETCHAIN_AUTHORED_DIR + " " + subject);
+  const pc::test::ToolRun run = pc::test::runTool(
+      kLinter, "--resources " + dir.path() + " --resources " + PETCHAIN_AUTHORED_DIR + " " + subject);
+  EXPECT_EQ(run.exitCode, c.expected.empty() && std::string(c.reason) != "not JSON" ? 0 : 1);
+  const std::string output = run.out + run.err;
   std::string expected;
   for (const std::string& line : c.expected) expected += subject + ":" + line + "\n";
   if (std::string(c.reason) == "not JSON") {

@@ -2,30 +2,17 @@
 // fixtures, and the authored resources, which must always pass.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "ToolRun.h"
 
 namespace {
 
 const std::string kLinter = std::string(PETCHAIN_BUILD_DIR) + "/tools/lint/petchain-lint";
 const std::string kLintFixtures = std::string(PETCHAIN_FIXTURES_DIR) + "/data/lint";
 
-struct LintRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-LintRun lint(const std::string& arguments) {
-  LintRun run;
-  FILE* pipe = popen((kLinter + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+pc::test::ToolRun lint(const std::string& arguments) { return pc::test::runTool(kLinter, arguments); }
 
 std::string againstFixtures(const std::string& file) {
   return "--resources " + kLintFixtures + " --resources " + PETCHAIN_AUTHORED_DIR + " " + kLintFixtures +
@@ -57,34 +44,34 @@ TEST(Lint, ReportsEachKindOfProblemWithFileAndPlace) {
   };
   for (const ProblemCase& c : cases) {
     SCOPED_TRACE(c.file);
-    LintRun run = lint(againstFixtures(c.file));
+    pc::test::ToolRun run = lint(againstFixtures(c.file));
     EXPECT_EQ(run.exitCode, 1);
     std::string expected;
     for (const char* line : c.lines) expected += kLintFixtures + "/" + c.file + ":" + line + "\n";
-    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(run.out, expected);
   }
 }
 
 TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
-  LintRun clean = lint(againstFixtures("JSON/level_0001.json"));
-  EXPECT_EQ(clean.exitCode, 0) << clean.output;
-  EXPECT_EQ(clean.output, "");
-  LintRun digging = lint(std::string(PETCHAIN_FIXTURES_DIR) + "/data/JSON/level_0002.json");
-  EXPECT_EQ(digging.exitCode, 0) << digging.output;
+  pc::test::ToolRun clean = lint(againstFixtures("JSON/level_0001.json"));
+  EXPECT_EQ(clean.exitCode, 0) << clean.out;
+  EXPECT_EQ(clean.out, "");
+  pc::test::ToolRun digging = lint(std::string(PETCHAIN_FIXTURES_DIR) + "/data/JSON/level_0002.json");
+  EXPECT_EQ(digging.exitCode, 0) << digging.out;
 
-  LintRun authored = lint(std::string("--resources ") + PETCHAIN_AUTHORED_DIR);
-  EXPECT_EQ(authored.exitCode, 0) << authored.output;
-  EXPECT_EQ(authored.output, "");
+  pc::test::ToolRun authored = lint(std::string("--resources ") + PETCHAIN_AUTHORED_DIR);
+  EXPECT_EQ(authored.exitCode, 0) << authored.out;
+  EXPECT_EQ(authored.out, "");
 }
 
 TEST(Lint, WholeFolderScanFindsEveryProblemFile) {
-  LintRun run = lint("--resources " + kLintFixtures);
+  pc::test::ToolRun run = lint("--resources " + kLintFixtures);
   EXPECT_EQ(run.exitCode, 1);
   for (const char* file : {"level_0101", "level_0102", "level_0103", "level_0104", "level_0105", "level_0106",
                            "tutorial_0001", "prop.csv", "gold.csv", "Point.csv"})
-    EXPECT_NE(run.output.find(file), std::string::npos) << file;
-  EXPECT_EQ(run.output.find("level_0001.json"), std::string::npos);
-  EXPECT_NE(run.output.find("CSV/worlds.csv:1: table is missing"), std::string::npos);
+    EXPECT_NE(run.out.find(file), std::string::npos) << file;
+  EXPECT_EQ(run.out.find("level_0001.json"), std::string::npos);
+  EXPECT_NE(run.out.find("CSV/worlds.csv:1: table is missing"), std::string::npos);
 }
 
 }  // namespace

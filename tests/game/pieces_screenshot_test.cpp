@@ -37,15 +37,12 @@ pc::Scene* sceneWithBackground() {
 
 // Alpha of the pixel at design point (x, y) of the last frame (window = design size here).
 int alphaAt(const pc::test::Harness& h, int x, int y) {
-  pc::Color4B c;
-  EXPECT_TRUE(h.pixelAt(x, 1280 - y, c));
-  return c.a;
+  return h.pixelAtPoint({static_cast<float>(x), static_cast<float>(y)}).a;
 }
 
 // Sum of the colour channels at a design point: darker looks (a cage, a shadow) lower it.
 int brightnessAt(const pc::test::Harness& h, int x, int y) {
-  pc::Color4B c;
-  EXPECT_TRUE(h.pixelAt(x, 1280 - y, c));
+  const pc::Color4B c = h.pixelAtPoint({static_cast<float>(x), static_cast<float>(y)});
   return c.r + c.g + c.b;
 }
 

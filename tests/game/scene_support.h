@@ -48,11 +48,7 @@ class SceneTest : public ::testing::Test {
 
   template <class Done>
   bool stepUntil(Done done, int maxFrames = 1200) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      harness.stepFrames(1);
-    }
-    return done();
+    return harness.stepUntil(done, maxFrames);
   }
 
   pc::Vec2 centre(int row, int col) const {

@@ -4,7 +4,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -205,6 +209,11 @@ bool Harness::logContains(const std::string& text) const {
   return false;
 }
 
+long Harness::logLinesWith(const std::string& text) const {
+  return std::count_if(logLines_.begin(), logLines_.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 namespace {
 
 bool writePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
@@ -244,6 +253,19 @@ bool Harness::pixelAt(int x, int y, Color4B& out) const {
   const uint8_t* p = &b.frame[(static_cast<std::size_t>(y) * b.frameWidth + x) * 4];
   out = Color4B{p[0], p[1], p[2], p[3]};
   return true;
+}
+
+Color4B Harness::pixelAtPoint(Vec2 point) const {
+  const Vec2 pixel = Director::shared().view().designToWindow().apply(point);
+  Color4B colour{0, 0, 0, 0};
+  const int x = static_cast<int>(std::floor(pixel.x)), y = static_cast<int>(std::floor(pixel.y));
+  EXPECT_TRUE(pixelAt(x, y, colour)) << "no pixel at design point " << point.x << "," << point.y;
+  return colour;
+}
+
+bool colourNear(Color4B a, Color4B b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace pc::test

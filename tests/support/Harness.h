@@ -68,6 +68,15 @@ class Harness {
 
   // --- time ---
   void stepFrames(int frames);
+  // Steps single frames until `done` holds, at most `maxFrames`; false if it never did.
+  template <class Done>
+  bool stepUntil(Done done, int maxFrames = 600) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      stepFrames(1);
+    }
+    return done();
+  }
   // Whole frames covering `seconds` (rounded to the nearest frame).
   void stepSeconds(double seconds);
   // Runs `scene` (replacing any running one at once) and steps one frame so it has entered.
@@ -102,6 +111,8 @@ class Harness {
   HostCallTable& hostCalls() { return hostCalls_; }
   const std::vector<std::string>& logLines() const { return logLines_; }
   bool logContains(const std::string& text) const;
+  // How many captured lines contain `text`: "reported once" means exactly one.
+  long logLinesWith(const std::string& text) const;
   void clearLog() { logLines_.clear(); }
 
   // Renders the current scene and writes it as a PNG; false (with a logged reason) when the
@@ -109,6 +120,9 @@ class Harness {
   bool screenshot(const std::string& path);
   // The pixel (window pixels, origin top-left) of the last rendered frame, as RGBA.
   bool pixelAt(int x, int y, Color4B& out) const;
+  // The pixel under a design point (origin bottom-left, y up); a failed read is a test failure
+  // and gives transparent black.
+  Color4B pixelAtPoint(Vec2 point) const;
 
  private:
   struct Backends;
@@ -119,5 +133,9 @@ class Harness {
   HostCallTable hostCalls_;
   std::unique_ptr<Backends> backends_;
 };
+
+// True when every channel of `a` is within `tolerance` of `b` (alpha is not compared): pictures
+// drawn with anti-aliasing and filtering rarely hit a colour exactly.
+bool colourNear(Color4B a, Color4B b, int tolerance = 12);
 
 }  // namespace pc::test
