@@ -75,6 +75,34 @@ FEATURED = {
 # cages, recipe, digging) or make a known obstacle stronger from their level on.
 OBSTACLES = ["stones", "colours", "portals", "moving", "changing", "bombs", "slime"]
 
+# The tutorial levels after the hand-made ones: the board's shape, the pieces the steps point at
+# (row, column, tile letters, piece code; row 8 is the bottom row) and the steps. A chain step
+# highlights its cells, dims and disables the rest, and the finger traces it; a tap step shows a
+# message to tap away. Texts are keys of CSV/Tutorial.csv.
+GUIDE = "charTutorialPet.png"
+TUTORIALS = {
+    7: {"shape": "rect", "objective": "score", "mechanics": ["stones"],
+        "fixed": [(6, 3, "A", "D"), (7, 2, "X", "G"), (7, 3, "X", "G"), (7, 4, "X", "G")],
+        "steps": [("chain", [(7, 2), (7, 3), (7, 4)], [(6, 3)], "tut_7_1"), ("tap", "tut_7_2")]},
+    10: {"shape": "rect", "objective": "score", "mechanics": ["colours"],
+         "fixed": [(8, 1, "X", "G"), (8, 2, "X", "G"), (8, 3, "X", "*"), (8, 4, "X", "G"), (8, 5, "X", "G")],
+         "steps": [("chain", [(8, 1), (8, 2), (8, 3), (8, 4), (8, 5)], [], "tut_10_1"), ("tap", "tut_10_2")]},
+    20: {"shape": "rect", "objective": "score", "mechanics": [],
+         "fixed": [(8, c, "X", "B") for c in range(7)],
+         "steps": [("chain", [(8, c) for c in range(7)], [], "tut_20_1", 7, (3, 4)), ("tap", "tut_20_2")]},
+    21: {"shape": "ring", "objective": "score", "mechanics": ["portals"],
+         "fixed": [(8, 2, "X", "Y"), (8, 3, "X", "Y"), (8, 4, "X", "Y")],
+         "steps": [("tap", "tut_21_1"), ("chain", [(8, 2), (8, 3), (8, 4)], [], "tut_21_2")]},
+    31: {"shape": "rect", "objective": "digging", "mechanics": [],
+         "fixed": [(7, 3, "X", "D"), (8, 2, "X", "P"), (8, 3, "X", "P"), (8, 4, "X", "P")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_31_1"), ("tap", "tut_31_2")]},
+    121: {"shape": "rect", "objective": "score", "mechanics": ["bombs"],
+          "fixed": [], "steps": [("tap", "tut_121_1")]},
+    130: {"shape": "rect", "objective": "score", "mechanics": ["slime"],
+          "fixed": [(7, 3, "X", "#"), (8, 2, "X", "R"), (8, 3, "X", "R"), (8, 4, "X", "R")],
+          "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_130_1"), ("tap", "tut_130_2")]},
+}
+
 OBJECTIVES = ["score", "jelly", "diamonds", "cages", "recipe", "digging"]
 OBJECTIVE_FROM = {"score": 1, "jelly": 2, "diamonds": 3, "cages": 4, "recipe": 5, "digging": 31}
 COLOURS = "GRYPB"
@@ -121,6 +149,8 @@ def area(level):
 
 def choose(level, rng):
     """The objective and the extra mechanics of a level."""
+    if level in TUTORIALS:
+        return TUTORIALS[level]["objective"], TUTORIALS[level]["mechanics"]
     if level in FEATURED:
         return FEATURED[level]
     objectives = [o for o in OBJECTIVES if OBJECTIVE_FROM[o] <= level]
@@ -139,6 +169,8 @@ def choose(level, rng):
 
 
 def shape_for(level, objective, mechanics, rng):
+    if level in TUTORIALS:
+        return TUTORIALS[level]["shape"]
     if objective == "digging":
         return "rect"
     if "portals" in mechanics:
@@ -263,6 +295,9 @@ def design(level, tuning):
     if objective == "diamonds":
         add_pieces(board, rng, "I", 2, range(0, 1))
 
+    for r, c, tile, piece in TUTORIALS.get(level, {}).get("fixed", []):
+        board.tiles[r][c], board.pieces[r][c] = tile, piece
+
     tuned = tuning.get(str(level), {})
     moves = tuned.get("moves", first_guess_moves(objective, level))
     doc["board"] = {"visibleSize": {"width": W, "height": H}, "tiles": board.tiles, "pieces": board.pieces}
@@ -294,6 +329,47 @@ def design(level, tuning):
     doc["levelMasteryScore1"], doc["levelMasteryScore2"], doc["levelMasteryScore3"] = stars
     doc["boosts"] = boosts_for(level)
     return doc, objective, mechanics, shape
+
+
+def tutorial_doc(level):
+    """The tutorial file of a tutorial level, from its steps."""
+    steps = []
+    for step in TUTORIALS[level]["steps"]:
+        if step[0] == "tap":
+            steps.append({"hintOverlay": {"tapToContinue": True, "talkingJellyImage": GUIDE,
+                                          "talkingJellyText": step[1]}})
+            continue
+        cells, shown, text = step[1], step[2], step[3]
+        mask = [["x"] * W for _ in range(H)]
+        for r, c in cells + shown:
+            mask[r][c] = " "
+        entry = {"disabledGemsArray": ["".join(row) for row in mask],
+                 "handPath": [{"x": c, "y": H - 1 - r} for r, c in cells],
+                 "hintOverlay": {"talkingJellyImage": GUIDE, "talkingJellyText": text}}
+        if len(step) > 4:
+            entry["minSnakeLength"] = step[4]
+        if len(step) > 5:
+            entry["supergemSpawnPosition"] = {"x": step[5][0], "y": step[5][1]}
+        steps.append(entry)
+    return {"steps": steps}
+
+
+def write_tutorial(level):
+    doc = tutorial_doc(level)
+    lines = ["{", ' "steps": [']
+    for i, step in enumerate(doc["steps"]):
+        lines.append("  {")
+        items = list(step.items())
+        for j, (key, value) in enumerate(items):
+            comma = "," if j + 1 < len(items) else ""
+            if key == "disabledGemsArray":
+                lines.append('   "disabledGemsArray": [' + ", ".join(json.dumps(row) for row in value) + "]" + comma)
+            else:
+                lines.append("   %s: %s%s" % (json.dumps(key), json.dumps(value), comma))
+        lines.append("  }" + ("," if i + 1 < len(doc["steps"]) else ""))
+    lines.append(" ]")
+    lines.append("}")
+    (OUT / ("tutorial_%04d.json" % level)).write_text("\n".join(lines) + "\n")
 
 
 def write_level(level, doc):
@@ -334,6 +410,8 @@ def main():
             continue
         doc, objective, mechanics, shape = design(level, tuning)
         write_level(level, doc)
+        if level in TUTORIALS:
+            write_tutorial(level)
         if args.list:
             print("%3d %-9s %-10s %s" % (level, objective, shape, " ".join(mechanics)))
     return 0
