@@ -158,7 +158,9 @@ TEST_F(CellLooks, BandRoundHoles) {
   EXPECT_EQ(layer->boxAt(2, 3), nullptr);
 }
 
-TEST_F(CellLooks, TileLetterTests) {
+// A tile reads its neighbours' letters: "X" and the other plain letters are plain, "E", "W" and
+// "w" are barriers, and a position off the board is neither.
+TEST_F(CellLooks, PlainAndBarrierLettersOfNeighbouringCells) {
   GameLayer* layer = board(1);
   const AnimalBox* box = layer->boxAt(0, 0);
   EXPECT_TRUE(box->isNormal(0, 1));
