@@ -86,6 +86,7 @@ class AnimalObj : public pc::Node {
   GameLayer* gameLayer() const { return layer_; }
 
   // The looks, for the board's effects and for tests (null where the kind has none).
+  pc::Node* looks() const { return container_; }  // every look: moved, shaken or shrunk together
   pc::Sprite* mainSprite() const { return mainSprite_; }
   pc::Sprite* cageSprite() const { return cage_; }
   pc::LabelAtlas* levelLabel() const { return levelLabel_; }

@@ -291,7 +291,8 @@ bool GameLayer::touchBegan(pc::Touch* touch) {
   lastAnimal = nullptr;
   nextAnimal = nullptr;
   chain.clear();
-  startChainAt(touchPoint(touch));
+  lastTouchPoint_ = touchPoint(touch);
+  startChainAt(lastTouchPoint_);
   clearIgnoreCheck();
   if (boardIdle) return true;
   touchReady = true;
@@ -314,8 +315,16 @@ void GameLayer::clearIgnoreCheck() {
     if (p) p->setIgnoreCheck(false);
 }
 
+// A quick swipe can cross a whole cell between two move events: the way from the previous
+// point is followed in steps of at most half a cell, so every cell it passes is linked.
 void GameLayer::touchMoved(pc::Touch* touch) {
-  const pc::Vec2 point = touchPoint(touch);
+  const pc::Vec2 from = lastTouchPoint_, to = touchPoint(touch);
+  lastTouchPoint_ = to;
+  const int steps = std::max(1, static_cast<int>(std::ceil(from.distance(to) / kSwipeStep)));
+  for (int i = 1; i <= steps; ++i) followFinger(from + (to - from) * (static_cast<float>(i) / steps));
+}
+
+void GameLayer::followFinger(pc::Vec2 point) {
   if (!lastAnimal) {
     startChainAt(point);
     clearIgnoreCheck();
@@ -346,6 +355,7 @@ void GameLayer::touchEnded(pc::Touch*) {
   }
   chainLength = static_cast<int>(chain.size());
   if (!longEnough || !CheckTutorial()) {
+    if (chain.size() >= 2) shakeRefusedChain();
     cancelChain();
     return;
   }
@@ -366,6 +376,23 @@ void GameLayer::touchCancelled(pc::Touch*) {
   for (AnimalObj* p : chain) removeLineFrom(p);
   chainLength = static_cast<int>(chain.size());
   cancelChain();
+}
+
+// A chain let go without effect (too short, or refused by the tutorial) says no: its pieces
+// shake from side to side and a soft bump plays, so the release is not met with nothing.
+void GameLayer::shakeRefusedChain() {
+  // The looks shake, not the piece: its place on the board stays exact whatever moves it.
+  for (AnimalObj* p : chain) {
+    pc::Node* looks = p->looks();
+    looks->stopActionByTag(kTagRefusedShake);
+    looks->setPosition(0, 0);
+    looks->runAction(act::sequence({act::moveBy(kShakeBeat, {kShakeWidth, 0}),
+                                    act::moveBy(2 * kShakeBeat, {-2 * kShakeWidth, 0}),
+                                    act::moveBy(2 * kShakeBeat, {2 * kShakeWidth, 0}),
+                                    act::moveBy(kShakeBeat, {-kShakeWidth, 0})})
+                         ->withTag(kTagRefusedShake));
+  }
+  playSound(kRefusedChainSound);
 }
 
 void GameLayer::cancelChain() {

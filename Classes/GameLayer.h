@@ -17,14 +17,19 @@
 #include "BoardTypes.h"
 #include "Portal.h"
 #include "Shock.h"
+#include "TutorialManager.h"
 #include "engine/core/Layer.h"
 
 class GameScene;
+namespace pc {
+class Sprite;
+}
 
 // Action tags on pieces and the layer.
 constexpr int kTagMoving = 100;    // a fall, slide, swap or scroll; or a scheduled removal
 constexpr int kTagRemoving = 101;  // the removal delay of an exploded piece
 constexpr int kTagSelectJump = 666;
+constexpr int kTagRefusedShake = 667;  // the shake of a chain released without effect
 constexpr int kTagTutorialHint = 66665;
 
 class GameLayer : public pc::Layer {
@@ -217,10 +222,13 @@ class GameLayer : public pc::Layer {
   void placePortals();
   void placeClouds();
   pc::Vec2 touchPoint(pc::Touch* touch) const;
+  void followFinger(pc::Vec2 point);
+  void shakeRefusedChain();
 
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
+  pc::Vec2 lastTouchPoint_;  // where the finger was at the previous touch event
 
   // --- obstacles (GameLayerObstacles.cpp) ---
 
@@ -229,8 +237,41 @@ class GameLayer : public pc::Layer {
   // --- boosts and the end-of-level bonus (GameLayerBoosts.cpp) ---
 
   // --- the guided tutorial (GameLayerTutorial.cpp) ---
+ public:
+  void removeLayer(pc::Ref* sender);  // the tap on "Tap to continue"
+  // The step on show, counted from 0; -1 before a tutorial, without one and after its last step.
+  int tutorialStepShown() const;
+  int minimumChainLength() const { return minChainLength_; }
+  // The layer of the veil and the step's message; null when a tap has taken it away.
+  pc::Node* tutorialLayer() const { return tutorialLayer_; }
+  pc::Sprite* tutorialOverlay() const { return dimOverlay_; }
+
+ private:
+  void createTutorialLayer();
+  void addDimOverlay();
+  void showTutorialStep(const TutorialStep& step);
+  void showTutorialFinger(const TutorialStep& step);
+  void showTutorialMessage(const TutorialStep& step);
+  void endTutorial();
+  void releaseTutorialPieces();
+  std::vector<TutorialStep> tutorialSteps_;
+  int tutorialStepNumber_ = 1;  // 1-based
+  int minChainLength_ = 3;
+  pc::Layer* tutorialLayer_ = nullptr;  // a child of the board
+  pc::Sprite* dimOverlay_ = nullptr;    // a child of the tutorial layer
 
   // --- scrolling and the preview (GameLayerScroll.cpp) ---
+ public:
+  void MoveMap();     // digs one row down
+  void MapMoveEnd();  // a scroll may start again
+
+ private:
+  void scrollOffTop(int col);
+  void scrollUp(int row, int col);
+  void scrollInBottom(int col);
+  AnimalObj* createScrolledPiece(int row, int col);
+  Portal* createScrolledPortal(int row, int col);
+  void matchMarkersToTiles();
 
   // --- spirits (GameLayerSpirits.cpp) ---
 };

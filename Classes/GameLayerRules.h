@@ -29,6 +29,10 @@ constexpr float kChainStep = 0.06f;    // between two chain pieces' removals
 constexpr float kPowersDelay = 0.25f;  // from the last scheduled chain piece to the powers
 constexpr float kSettlePoll = 0.5f;    // the after-move sequence waits in steps of this
 constexpr int kLineTagBase = 1000;
+constexpr float kSwipeStep = 50;  // half a cell: a swipe is followed in steps no longer than this
+constexpr float kShakeWidth = 8;  // a refused chain's shake, points to each side
+constexpr float kShakeBeat = 0.04f;
+constexpr int kRefusedChainSound = 27;  // a soft wooden bump
 
 // Z-orders on the layer.
 constexpr int kZTile = 0;

@@ -1,6 +1,7 @@
 // Drawing a chain: which piece a touch picks, how far a finger must come to join a neighbour,
 // taking a join back, and which pieces may follow a Colours piece.
 #include <cmath>
+#include <vector>
 
 #include "board_support.h"
 
@@ -82,19 +83,38 @@ TEST_F(BoardTest, DiagonalNeighbourJoinsOnlyWithinHalfAPieceOfItsCentre) {
   }
 }
 
-TEST_F(BoardTest, SkippedCellIsNotJoined) {
-  load(kPlain);
-  drawChain({{2, 3}, {4, 3}}, false);  // two rows down at once
-  ASSERT_EQ(board->chain.size(), 1u);
-  harness.touchMove(centre(3, 3));
-  ASSERT_EQ(board->chain.size(), 2u);
-  EXPECT_EQ(board->chain[1], at(3, 3));
+// A quick swipe crosses cells between two move events; every cell on its way is still tested.
+TEST_F(BoardTest, SwipeLinksTheCellsItCrossesBetweenTwoMoveEvents) {
+  struct Case {
+    const char* what;
+    std::vector<board_test::Spot> moves;  // one move event each, after touching (2, 3)
+    std::vector<board_test::Spot> chain;
+  };
+  const Case cases[] = {
+      {"two rows down at once", {{4, 3}}, {{2, 3}, {3, 3}, {4, 3}}},
+      {"four rows down at once", {{6, 3}}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}},
+      {"two cells diagonally at once", {{4, 5}}, {{2, 3}, {3, 4}, {4, 5}}},
+      {"down two and back up two", {{4, 3}, {2, 3}}, {{2, 3}}},
+      {"across a piece of another colour", {{2, 5}}, {{2, 3}}},
+  };
+  for (const Case& c : cases) {
+    load(kPlain);
+    at(3, 4)->setAnimalType(G);
+    at(4, 5)->setAnimalType(G);
+    at(2, 5)->setAnimalType(G);
+    harness.touchDown(centre(2, 3));
+    for (const auto& [row, col] : c.moves) harness.touchMove(centre(row, col));
+    ASSERT_EQ(board->chain.size(), c.chain.size()) << c.what;
+    for (size_t i = 0; i < c.chain.size(); ++i)
+      EXPECT_EQ(board->chain[i], at(c.chain[i].first, c.chain[i].second)) << c.what << ", piece " << i;
+    harness.touchCancel(centre(2, 3));
+  }
 }
 
 TEST_F(BoardTest, ChainStartsOnTheFirstAnimalTheFingerReaches) {
   load(kPlain);
-  at(0, 0)->setAnimalType(Stone);
-  harness.touchDown(centre(0, 0));
+  at(2, 2)->setAnimalType(Stone);
+  harness.touchDown(centre(2, 2));
   EXPECT_TRUE(board->chain.empty());
   harness.touchMove(centre(2, 3));
   ASSERT_EQ(board->chain.size(), 1u);
@@ -163,6 +183,44 @@ TEST_F(BoardTest, ShortChainReleasedLeavesNothingSelectedAndInputOpen) {
   harness.stepSeconds(1);
   EXPECT_NE(at(2, 3), nullptr);
   EXPECT_FALSE(at(2, 3)->getIsExplode());
+}
+
+// A chain let go without effect says so: its pieces shake (their looks, not their cells) and
+// sound 27 plays. A tap on one pet is no chain; a chain of three is a move.
+TEST_F(BoardTest, ChainReleasedWithoutEffectShakesAndBumps) {
+  struct Case {
+    const char* what;
+    std::vector<board_test::Spot> cells;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a tap on one pet", {{2, 3}}, false},
+      {"two pets", {{2, 3}, {3, 3}}, true},
+      {"three pets", {{2, 3}, {3, 3}, {4, 3}}, false},
+  };
+  for (const Case& c : cases) {
+    load(kPlain);
+    UIUtil::sharedUIUtil()->clearSoundTimes();
+    harness.clearSounds();
+    harness.touchDown(centre(c.cells[0].first, c.cells[0].second));
+    for (size_t i = 1; i < c.cells.size(); ++i)
+      harness.touchMove(centre(c.cells[i].first, c.cells[i].second));
+    std::vector<pc::RefPtr<AnimalObj>> pieces;
+    for (const auto& [row, col] : c.cells) pieces.emplace_back(at(row, col));
+    harness.touchUp(centre(c.cells.back().first, c.cells.back().second));
+    harness.stepFrames(3);
+    for (const auto& p : pieces) {
+      EXPECT_EQ(p->looks()->runningActionCount(kTagRefusedShake) > 0, c.refused) << c.what;
+      if (c.refused) EXPECT_NE(p->looks()->position(), pc::Vec2(0, 0)) << c.what << ": mid-shake";
+    }
+    EXPECT_EQ(timesOfSound(27).size(), c.refused ? 1u : 0u) << c.what;
+    if (!c.refused) continue;
+    harness.stepSeconds(0.3);
+    for (const auto& p : pieces) {
+      EXPECT_EQ(p->looks()->position(), pc::Vec2(0, 0)) << c.what << ": the shake ends where it began";
+      EXPECT_EQ(p->position(), centre(p->getRow(), p->getCol())) << c.what;
+    }
+  }
 }
 
 TEST_F(BoardTest, JoinSoundsFollowTheChainLength) {
