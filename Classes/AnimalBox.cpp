@@ -91,7 +91,9 @@ void AnimalBox::InitBox() {
 
 const std::string& AnimalBox::lettersAt(int r, int c) const {
   static const std::string kNone;
-  if (!layer_ || !layer_->onBoard(r, c)) return kNone;
+  if (!layer_ || r < 0 || c < 0 || c >= layer_->boardWidth) return kNone;
+  // Below the visible board lie the file rows that scrolling (and the level preview) bring in;
+  // past the file's last row GetType has no letters.
   return layer_->GetType(r, c);
 }
 

@@ -44,7 +44,7 @@ class AnimalBox : public pc::Node {
   void upbox();     // redraws the frame pieces of an Empty or Wall cell, its corners and board edge
   void upSludge();  // clears and redraws the sludge pieces
 
-  // Tile-letter tests on any cell of the visible board (through the layer's tile codes).
+  // Tile-letter tests on a cell of the view or of the file rows below it (the layer's tile codes).
   bool isNormal(int row, int col) const;    // letters exactly X, J, A or j
   bool isBarrier(int row, int col) const;   // letters exactly E, W or w
   bool isSludge(int row, int col) const;    // a visible Sludge cell; below the board: letters J or j
@@ -55,7 +55,7 @@ class AnimalBox : public pc::Node {
   pc::Node* sludgePieces() const { return sludgeHolder_; }
 
  private:
-  const std::string& lettersAt(int row, int col) const;  // "" off the visible board
+  const std::string& lettersAt(int row, int col) const;  // "" outside the file grid
   bool opensOnto(int row, int col) const;
   bool facesNoCell(int row, int col) const;
   const AnimalBox* boxAt(int row, int col) const;

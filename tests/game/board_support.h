@@ -33,6 +33,15 @@ inline float asDraw(long value) { return static_cast<float>(value) * (1.0f / 214
 
 class BoardTest : public ::testing::Test {
  protected:
+  BoardTest() = default;
+  // Boards from another fixture folder, or with other harness options.
+  explicit BoardTest(pc::test::HarnessOptions options) : harness(std::move(options)) {}
+  static pc::test::HarnessOptions folderOptions(const std::string& fixtureFolder) {
+    pc::test::HarnessOptions options;
+    options.fixtureFolder = fixtureFolder;
+    return options;
+  }
+
   void SetUp() override { UIUtil::sharedUIUtil()->clearSoundTimes(); }
 
   // Builds the board of fixture level `level` after seeding lrand48 with `seed`. With `settle`

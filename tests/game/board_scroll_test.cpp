@@ -1,0 +1,144 @@
+// Levels taller than the board: the preview that pans over the whole level before play, and the
+// digging scroll, one row at a time while no scarecrow stands in the upper rows.
+//
+// Fixture levels (tests/fixtures/levels/scroll), 7 columns, 9 rows in view: 940 has 14 file rows
+// with scarecrows at file rows 7 and 10 (column 3), file row 9 all Y and no cell at file row 12,
+// column 3; 942 is its first 10 rows; 941 its first 9.
+#include <vector>
+
+#include "PreviewLayer.h"
+#include "board_support.h"
+
+namespace {
+
+constexpr int kDigging = 940;
+constexpr int kAsTallAsTheBoard = 941;
+constexpr int kOneRowMore = 942;
+
+class ScrollTest : public board_test::BoardTest {
+ protected:
+  ScrollTest() : BoardTest(folderOptions("levels/scroll")) {}
+
+  // Steps frames until the row offset has not changed for `quiet` seconds; the offsets taken
+  // on the way and the game time of each.
+  std::vector<std::pair<int, double>> digUntilStill(double quiet = 2) {
+    std::vector<std::pair<int, double>> offsets;
+    double still = 0;
+    for (int frame = 0; frame < 1200 && still < quiet; ++frame) {
+      const int before = board->rowOffset;
+      harness.stepFrames(1);
+      if (board->rowOffset != before) {
+        offsets.emplace_back(board->rowOffset, frame / 60.0);
+        still = 0;
+      } else {
+        still += 1 / 60.0;
+      }
+    }
+    return offsets;
+  }
+  void popScarecrowAt(int row, int col) {
+    ASSERT_EQ(at(row, col)->getAnimalType(), Scarecrow);
+    board->explodeAnimal(at(row, col));
+  }
+};
+
+TEST_F(ScrollTest, LevelAsTallAsTheBoardHasNoPreviewAndNeverScrolls) {
+  load(kAsTallAsTheBoard, 1, false);
+  EXPECT_EQ(board->previewRunning, nullptr);
+  stepUntil([this] { return board->boardIdle; });
+  popScarecrowAt(7, 3);
+  EXPECT_TRUE(digUntilStill().empty());
+  EXPECT_EQ(board->rowOffset, 0);
+}
+
+TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
+  struct Case {
+    int level;
+    float pan;   // 100 points a hidden row, less 10
+    int frames;  // the pan at 500 points a second, but never under 30 frames
+  };
+  const Case cases[] = {{kDigging, 490, 59}, {kOneRowMore, 90, 31}};
+  for (const Case& c : cases) {
+    load(c.level, 1, false);
+    auto* preview = dynamic_cast<PreviewLayer*>(board->previewRunning);
+    ASSERT_NE(preview, nullptr) << c.level;
+    EXPECT_EQ(preview->zOrder(), 996);
+    EXPECT_EQ(preview->panDistance(), c.pan) << c.level;
+    // Raised by the pan: the lower rows in view (the pan's first frame has run, easing in).
+    EXPECT_NEAR(preview->content()->position().y, c.pan, 1) << c.level;
+
+    harness.touchDown(centre(8, 0));
+    EXPECT_TRUE(board->chain.empty()) << "the preview takes every touch";
+    harness.touchUp(centre(8, 0));
+
+    int frames = 0;
+    while (board->previewRunning && frames < 300) {
+      EXPECT_FALSE(board->boardIdle) << "the board waits for the preview";
+      harness.stepFrames(1);
+      ++frames;
+    }
+    EXPECT_NEAR(frames, c.frames, 2) << c.level;
+    ASSERT_TRUE(stepUntil([this] { return board->boardIdle; }));
+    harness.touchDown(centre(8, 0));
+    EXPECT_EQ(board->chain.size(), 1u) << "play starts after the preview";
+    harness.touchCancel(centre(8, 0));
+  }
+}
+
+TEST_F(ScrollTest, DigsOneRowAtATimeWhileNoScarecrowStandsInTheUpperRows) {
+  load(kDigging);
+  EXPECT_TRUE(digUntilStill().empty()) << "a scarecrow in the second-to-last row holds the board";
+
+  const pc::RefPtr<AnimalObj> piece(at(5, 0));
+  const pc::RefPtr<AnimalBox> tile(board->boxAt(5, 0));
+  popScarecrowAt(7, 3);
+  ASSERT_TRUE(stepUntil([this] { return board->rowOffset == 1; }));
+  // Every row moved up one cell and file row 9 rose in at the bottom.
+  EXPECT_EQ(at(4, 0), piece.get());
+  EXPECT_EQ(piece->getRow(), 4);
+  EXPECT_EQ(board->boxAt(4, 0), tile.get());
+  EXPECT_EQ(tile->getRow(), 4);
+  for (int c = 0; c < board->boardWidth; ++c) EXPECT_EQ(at(8, c)->getAnimalType(), Y) << c;
+  harness.stepSeconds(0.25);
+  EXPECT_EQ(piece->position(), centre(4, 0));
+  EXPECT_EQ(tile->position(), centre(4, 0));
+
+  // The second scarecrow (file row 10) rises with the rows; right after a scroll the two bottom
+  // rows are not looked at, so the digging stops with it in row 6.
+  auto offsets = digUntilStill();
+  ASSERT_EQ(offsets.size(), 3u);
+  double previous = -1;
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    EXPECT_EQ(offsets[i].first, static_cast<int>(i) + 2);
+    if (i > 0) EXPECT_GE(offsets[i].second - previous, 0.5) << "one row about every half second";
+    previous = offsets[i].second;
+  }
+  EXPECT_EQ(at(6, 3)->getAnimalType(), Scarecrow);
+
+  // With it gone the board digs to the last file row and no further.
+  popScarecrowAt(6, 3);
+  offsets = digUntilStill();
+  ASSERT_EQ(offsets.size(), 1u);
+  EXPECT_EQ(board->rowOffset, board->tileRowCount - board->boardHeight);
+  EXPECT_FALSE(board->mapMovePending);
+  // File row 12 has no cell in column 3: no tile, no marker there.
+  EXPECT_EQ(board->boxAt(7, 3), nullptr);
+  EXPECT_EQ(board->shockAt(7, 3), nullptr);
+  EXPECT_NE(board->shockAt(7, 2), nullptr);
+}
+
+TEST_F(ScrollTest, ChainBeingDrawnIsCancelledByAScroll) {
+  load(kDigging);
+  drawChain({{8, 0}, {7, 1}}, false);
+  ASSERT_EQ(board->chain.size(), 2u);
+  board->MoveMap();
+  EXPECT_TRUE(board->chain.empty());
+  EXPECT_EQ(board->lastAnimal, nullptr);
+  for (AnimalObj* p : board->animals)
+    if (p) EXPECT_FALSE(p->getIsSelect());
+  EXPECT_EQ(board->childByTag(8 * board->boardWidth + 0 + 1000), nullptr) << "no chain line";
+  harness.touchUp(centre(6, 1));
+  EXPECT_TRUE(board->touchReady);
+}
+
+}  // namespace
