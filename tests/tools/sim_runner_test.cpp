@@ -131,6 +131,47 @@ TEST(SimScript, EveryCommandReads) {
   EXPECT_EQ(commands[5].line, 6);
 }
 
+sim::SessionOptions fixtureOptions(const std::string& folder, int level) {
+  sim::SessionOptions options;
+  options.level = level;
+  options.resourceFolders = {std::string(PETCHAIN_FIXTURES_DIR) + "/levels/" + folder};
+  return options;
+}
+
+// Level 7 of the tutorial fixtures: step 0 wants the four G of the bottom row, no fewer.
+TEST(SimSession, TheDumpShowsTheTutorialStepAndARefusedChainLeavesTheBoard) {
+  sim::Session session(fixtureOptions("tutorial", 7));
+  session.start();
+  session.stepFrames(1);
+  const Json::Value first = session.dump();
+  EXPECT_EQ(first["tutorialStep"].asInt(), 0);
+  EXPECT_FALSE(first["previewing"].asBool());
+
+  ASSERT_TRUE(session.chain({{8, 0}, {8, 1}, {8, 2}}));
+  const Json::Value refused = session.dump();
+  EXPECT_EQ(refused["cells"], first["cells"]);
+  EXPECT_EQ(refused["movesLeft"], first["movesLeft"]);
+  EXPECT_EQ(refused["score"], first["score"]);
+  EXPECT_EQ(refused["tutorialStep"].asInt(), 0);
+
+  ASSERT_TRUE(session.chain({{8, 0}, {8, 1}, {8, 2}, {8, 3}}));
+  const Json::Value moved = session.dump();
+  EXPECT_EQ(moved["movesLeft"].asInt(), first["movesLeft"].asInt() - 1);
+  EXPECT_EQ(moved["tutorialStep"].asInt(), 1);
+}
+
+TEST(SimSession, TheDumpShowsThePreviewWhileItRuns) {
+  sim::Session session(fixtureOptions("scroll", 940));
+  session.start();
+  session.stepFrames(1);
+  EXPECT_TRUE(session.dump()["previewing"].asBool());
+  EXPECT_FALSE(session.inputReady());
+  ASSERT_TRUE(session.runUntilInputReady());
+  const Json::Value after = session.dump();
+  EXPECT_FALSE(after["previewing"].asBool());
+  EXPECT_EQ(after["tutorialStep"].asInt(), -1);
+}
+
 TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
   TempDir dir;
   writeFile(dir.file("script"), "chain 8,0 8,1 8,2\ndump\nfly away\n");

@@ -281,6 +281,8 @@ Json::Value Session::dump() {
   if (layer) {
     out["inputReady"] = inputReady();
     out["rowOffset"] = layer->rowOffset;
+    out["tutorialStep"] = layer->tutorialStepShown();
+    out["previewing"] = layer->previewRunning != nullptr;
     out["boardWidth"] = layer->boardWidth;
     out["boardHeight"] = layer->boardHeight;
     Json::Value cells(Json::arrayValue), tiles(Json::arrayValue);
