@@ -27,7 +27,8 @@ class Search {
   int index(int row, int col) const { return row * board_.boardWidth + col; }
 
   void extend() {
-    if (path_.size() >= 3) out_.push_back(path_);
+    // A tutorial step may ask for a longer chain than three.
+    if (static_cast<int>(path_.size()) >= board_.minimumChainLength()) out_.push_back(path_);
     if (full() || budget_ <= 0 || static_cast<int>(path_.size()) >= limits_.maxLength) return;
     const sim::Cell last = path_.back();
     const AnimalObj* from = board_.animalAt(last.row, last.col);
