@@ -25,6 +25,7 @@ constexpr int kZFinger = 10000;
 constexpr int kTapMenuPriority = -4010;
 constexpr float kFingerSpeed = 200;  // points per second between two cells of the path
 constexpr float kFingerFade = 0.5f;
+constexpr float kGuideTextTop = 60;  // from the panel's top to the guide's first line
 const char* const kTutorialFont = "fonts/VAG Rounded LT Pro Thin.ttf";
 
 bool tutorialFlag() { return TutorialManager::getInstance()->getIsTutorial(); }
@@ -190,7 +191,8 @@ void GameLayer::showTutorialMessage(const TutorialStep& step) {
                                            pc::TextAlign::Center, pc::VerticalAlign::Top);
     line->setColor({210, 105, 30});
     line->setAnchorPoint({0.5f, 1});
-    line->setPosition(size.width * 0.5f, size.height - 30);
+    // The screen's top panels overlap the panel's upper edge: the text starts below them.
+    line->setPosition(size.width * 0.5f, size.height - kGuideTextTop);
     panel->addChild(line);
     auto* guide = pc::Sprite::create("UI/GameUI/" + step.talkingJellyImage);
     guide->setPosition(-10, 0);

@@ -8,6 +8,7 @@
 #include "Portal.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/Sprite.h"
 
 namespace act = pc::act;
@@ -23,6 +24,7 @@ constexpr int kZPiece = 100;
 constexpr int kZPortal = 300;
 constexpr float kPanSpeed = 500;  // points per second
 constexpr int kMinimumFrames = 30;
+constexpr float kWindowMargin = 60;  // beyond the top and bottom cell centres, under the clouds
 
 }  // namespace
 
@@ -37,7 +39,7 @@ bool PreviewLayer::init(GameLayer* board) {
   addClouds();
   addBackground();
   content_ = pc::Node::create();
-  addChild(content_, kZContent);
+  clipToBoardWindow()->addChild(content_);
   copyLevel();
 
   const float rowStep = board->positionOfItem(0, 0).y - board->positionOfItem(1, 0).y;
@@ -65,6 +67,22 @@ void PreviewLayer::addClouds() {
     cloud->setPosition(visible.width * 0.5f, above ? top + half : bottom - half);
     addChild(cloud, kZClouds);
   }
+}
+
+// The level shows only between the clouds: the clouds' scalloped outer edges would let the rows
+// beyond them peek through.
+pc::Node* PreviewLayer::clipToBoardWindow() {
+  const pc::Size visible = pc::Director::shared().visibleSize();
+  const float top = board_->positionOfItem(0, 0).y + kWindowMargin;
+  const float bottom = board_->positionOfItem(boardHeight_ - 1, 0).y - kWindowMargin;
+  auto* window = pc::Sprite::create("UI/white_bg.png");
+  const pc::Size picture = window->contentSize();
+  if (picture.width > 0 && picture.height > 0)
+    window->setScale(visible.width / picture.width, (top - bottom) / picture.height);
+  window->setPosition(visible.width * 0.5f, (top + bottom) * 0.5f);
+  auto* clip = pc::ClippingNode::create(window);
+  addChild(clip, kZContent);
+  return clip;
 }
 
 void PreviewLayer::addBackground() {

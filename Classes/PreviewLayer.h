@@ -36,6 +36,7 @@ class PreviewLayer : public pc::Layer {
  private:
   void addClouds();
   void addBackground();
+  pc::Node* clipToBoardWindow();
   void copyLevel();
   void copyPortal(int row, int col);
 

@@ -1,0 +1,81 @@
+// Headless screenshots of the play screen's guidance, written to <build>/screenshots/ for
+// review: the first tutorial step of level 1 (veil, raised pets, finger, the talking guide) and
+// the preview of the digging level 8 half-way through its pan. The veil is also checked in
+// pixels: a pet it covers is darker than the same pet raised above it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "Harness.h"
+#include "UIUtil.h"
+#include "UserData.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+const std::string kShots = std::string(PETCHAIN_BUILD_DIR) + "/screenshots/";
+
+pc::test::HarnessOptions shotOptions(const std::string& fixtures = "") {
+  pc::test::HarnessOptions o;
+  o.screenshots = true;
+  o.fixtureFolder = fixtures;
+  return o;
+}
+
+GameScene* playLevel(pc::test::Harness& h, int level) {
+  srand48(5);
+  UIUtil::sharedUIUtil()->clearSoundTimes();
+  UserData::sharedUserData()->selectedLevel = level;
+  pc::Scene* scene = GameScene::scene(SkillData{});
+  h.runScene(scene);
+  for (pc::Node* child : scene->children())
+    if (auto* play = dynamic_cast<GameScene*>(child)) return play;
+  return nullptr;
+}
+
+// Sum of the colour channels at a design point (window = design size here).
+int brightnessAt(const pc::test::Harness& h, pc::Vec2 point) {
+  pc::Color4B c;
+  EXPECT_TRUE(h.pixelAt(static_cast<int>(point.x), 1280 - static_cast<int>(point.y), c));
+  return c.r + c.g + c.b;
+}
+
+TEST(TutorialScreenshot, FirstStepOfLevelOne) {
+  pc::test::Harness h(shotOptions());
+  GameScene* play = playLevel(h, 1);
+  ASSERT_NE(play, nullptr);
+  h.stepSeconds(1.1);  // the finger on its way along the chain
+  ASSERT_EQ(play->gameLayer->tutorialStepShown(), 0);
+  EXPECT_TRUE(h.screenshot(kShots + "tutorial_step.png"));
+}
+
+// Level 7 of the tutorial fixtures raises the G pets of the bottom row; another G at (6, 0)
+// stays under the veil.
+TEST(TutorialScreenshot, VeilDarkensAllButTheRaisedPets) {
+  pc::test::Harness h(shotOptions("levels/tutorial"));
+  GameScene* play = playLevel(h, 7);
+  ASSERT_NE(play, nullptr);
+  h.stepFrames(2);
+  GameLayer* board = play->gameLayer;
+  const pc::Vec2 raised = board->convertToWorldSpace(board->positionOfItem(8, 2)) + pc::Vec2{0, -20};
+  const pc::Vec2 veiled = board->convertToWorldSpace(board->positionOfItem(6, 0)) + pc::Vec2{0, -20};
+  const int lit = brightnessAt(h, raised), dim = brightnessAt(h, veiled);
+  EXPECT_GT(lit, 60);
+  EXPECT_LT(dim, lit * 0.75) << "the veil covers the pet at (6, 0)";
+  EXPECT_GT(dim, lit * 0.45) << "the veil dims, it does not black out";
+  EXPECT_TRUE(h.screenshot(kShots + "tutorial_veil.png"));
+}
+
+TEST(PreviewScreenshot, DiggingLevelHalfWayThroughThePan) {
+  pc::test::Harness h(shotOptions());
+  GameScene* play = playLevel(h, 8);
+  ASSERT_NE(play, nullptr);
+  ASSERT_NE(play->gameLayer->previewRunning, nullptr);
+  h.stepSeconds(0.5);
+  EXPECT_TRUE(h.screenshot(kShots + "preview.png"));
+}
+
+}  // namespace
