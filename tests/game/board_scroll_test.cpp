@@ -15,6 +15,22 @@ constexpr int kDigging = 940;
 constexpr int kAsTallAsTheBoard = 941;
 constexpr int kOneRowMore = 942;
 
+// Stands for a button of the play screen: takes every touch that reaches it at priority -500.
+class TouchProbe : public pc::Layer {
+ public:
+  static TouchProbe* create() { return pc::makeAutoreleased<TouchProbe>(); }
+  bool init() override {
+    if (!pc::Layer::init()) return false;
+    setTouchEnabled(true, -500, true);
+    return true;
+  }
+  bool touchBegan(pc::Touch*) override {
+    ++touches;
+    return true;
+  }
+  int touches = 0;
+};
+
 class ScrollTest : public board_test::BoardTest {
  protected:
   ScrollTest() : BoardTest(folderOptions("levels/scroll")) {}
@@ -37,6 +53,7 @@ class ScrollTest : public board_test::BoardTest {
     return offsets;
   }
   void popScarecrowAt(int row, int col) {
+    ASSERT_NE(at(row, col), nullptr);
     ASSERT_EQ(at(row, col)->getAnimalType(), Scarecrow);
     board->explodeAnimal(at(row, col));
   }
@@ -67,8 +84,13 @@ TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
     // Raised by the pan: the lower rows in view (the pan's first frame has run, easing in).
     EXPECT_NEAR(preview->content()->position().y, c.pan, 1) << c.level;
 
+    // Every touch stops at the preview: neither the board nor a button of the screen gets it.
+    auto* button = TouchProbe::create();
+    board->parent()->addChild(button);
+    harness.stepFrames(1);
     harness.touchDown(centre(8, 0));
-    EXPECT_TRUE(board->chain.empty()) << "the preview takes every touch";
+    EXPECT_TRUE(board->chain.empty()) << c.level;
+    EXPECT_EQ(button->touches, 0) << c.level;
     harness.touchUp(centre(8, 0));
 
     int frames = 0;
@@ -79,6 +101,11 @@ TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
     }
     EXPECT_NEAR(frames, c.frames, 2) << c.level;
     ASSERT_TRUE(stepUntil([this] { return board->boardIdle; }));
+    harness.touchDown(centre(0, 0));
+    EXPECT_EQ(button->touches, 1) << "touches come through once the preview has gone";
+    harness.touchUp(centre(0, 0));
+    button->removeFromParent();
+    harness.stepFrames(1);
     harness.touchDown(centre(8, 0));
     EXPECT_EQ(board->chain.size(), 1u) << "play starts after the preview";
     harness.touchCancel(centre(8, 0));
@@ -113,6 +140,7 @@ TEST_F(ScrollTest, DigsOneRowAtATimeWhileNoScarecrowStandsInTheUpperRows) {
     if (i > 0) EXPECT_GE(offsets[i].second - previous, 0.5) << "one row about every half second";
     previous = offsets[i].second;
   }
+  ASSERT_NE(at(6, 3), nullptr);
   EXPECT_EQ(at(6, 3)->getAnimalType(), Scarecrow);
 
   // With it gone the board digs to the last file row and no further.
