@@ -176,10 +176,13 @@ void GameLayer::showTutorialMessage(const TutorialStep& step) {
     menu->setPosition(0, 0);
     menu->setTouchPriority(kTapMenuPriority);  // before the board and every button of the screen
     tutorialLayer_->addChild(menu);
+    // Beside the veil rather than on it, where it would take the veil's black and its opacity;
+    // it breathes so the eye finds it.
     auto* hint = pc::LabelTrueType::create("Tap to continue", kTutorialFont, 48);
     const pc::Size veilSize = veil->contentSize();
-    hint->setPosition(veilSize.width * 0.5f, veilSize.height * 0.15f);
-    veil->addChild(hint);
+    hint->setPosition(veil->position() + pc::Vec2{veilSize.width * 0.5f, veilSize.height * 0.15f});
+    hint->runAction(act::forever(act::sequence({act::fadeTo(0.6f, 120), act::fadeTo(0.6f, 255)})));
+    tutorialLayer_->addChild(hint);
   }
   if (!step.talkingJellyImage.empty()) {
     auto* panel = pc::Sprite::create("UI/GameUI/charTutorialMsg.png");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -50,6 +52,28 @@ TEST(TutorialScreenshot, FirstStepOfLevelOne) {
   h.stepSeconds(1.1);  // the finger on its way along the chain
   ASSERT_EQ(play->gameLayer->tutorialStepShown(), 0);
   EXPECT_TRUE(h.screenshot(kShots + "tutorial_step.png"));
+}
+
+// Draws a chain through the centres of `cells` and runs until the board is quiet again.
+void drawAndSettle(pc::test::Harness& h, GameLayer* board, std::initializer_list<std::pair<int, int>> cells) {
+  auto at = [&](std::pair<int, int> cell) {
+    return board->convertToWorldSpace(board->positionOfItem(cell.first, cell.second));
+  };
+  h.touchDown(at(*cells.begin()));
+  for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell) h.touchMove(at(*cell));
+  h.touchUp(at(*(cells.end() - 1)));
+  h.stepSeconds(2);
+}
+
+TEST(TutorialScreenshot, MessageStepOfLevelOne) {
+  pc::test::Harness h(shotOptions());
+  GameScene* play = playLevel(h, 1);
+  ASSERT_NE(play, nullptr);
+  h.stepSeconds(0.2);  // the board's first update makes it idle
+  drawAndSettle(h, play->gameLayer, {{8, 2}, {8, 3}, {8, 4}});
+  drawAndSettle(h, play->gameLayer, {{8, 0}, {7, 1}, {6, 0}});
+  ASSERT_EQ(play->gameLayer->tutorialStepShown(), 2);
+  EXPECT_TRUE(h.screenshot(kShots + "tutorial_tap.png"));
 }
 
 // Level 7 of the tutorial fixtures raises the G pets of the bottom row; another G at (6, 0)
