@@ -103,7 +103,7 @@ void GameLayer::MapMoveEnd() { mapMoveAllowed = true; }
 
 // The top row's tile, piece and portal rise out of view and leave the board.
 void GameLayer::scrollOffTop(int col) {
-  const int index = col;
+  const int index = col;  // row 0
   auto leave = [](pc::Node* node) {
     if (!node) return;
     node->runAction(act::moveBy(kScrollTime, {0, kRowStep})->withTag(kTagMoving));

@@ -98,7 +98,6 @@ void PreviewLayer::addBackground() {
 // afresh from the level file.
 void PreviewLayer::copyLevel() {
   const int rows = board_->tileRowCount;
-  tilesBelow_.assign(static_cast<size_t>(boardWidth_ * rows), nullptr);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < boardWidth_; ++c) {
       if (r < boardHeight_) {
@@ -116,7 +115,6 @@ void PreviewLayer::copyLevel() {
       } else if (AnimalBox* tile = board_->createTiles(r, c)) {
         tile->setPosition(board_->positionOfItem(r, c));
         content_->addChild(tile, kZTile);
-        tilesBelow_[static_cast<size_t>(r * boardWidth_ + c)] = tile;
         const AnimalBoxType kind = tile->getAnimalBoxType();
         if (kind != AnimalBoxType::Empty && kind != AnimalBoxType::Wall) {
           if (AnimalObj* piece = board_->createPieces(r, c)) {

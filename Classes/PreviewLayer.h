@@ -12,12 +12,9 @@
 //   }
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Layer.h"
 
 class GameLayer;
-class AnimalBox;
 
 class PreviewLayer : public pc::Layer {
  public:
@@ -43,7 +40,6 @@ class PreviewLayer : public pc::Layer {
   GameLayer* board_ = nullptr;
   int boardWidth_ = 0, boardHeight_ = 0;
   pc::Node* content_ = nullptr;
-  std::vector<AnimalBox*> tilesBelow_;  // the rows under the board, boardWidth x tileRowCount
   float panDistance_ = 0;
   int frames_ = 0;
   bool panFinished_ = false;
