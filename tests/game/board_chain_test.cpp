@@ -211,7 +211,9 @@ TEST_F(BoardTest, ChainReleasedWithoutEffectShakesAndBumps) {
     harness.stepFrames(3);
     for (const auto& p : pieces) {
       EXPECT_EQ(p->looks()->runningActionCount(kTagRefusedShake) > 0, c.refused) << c.what;
-      if (c.refused) EXPECT_NE(p->looks()->position(), pc::Vec2(0, 0)) << c.what << ": mid-shake";
+      if (c.refused) {
+        EXPECT_NE(p->looks()->position(), pc::Vec2(0, 0)) << c.what << ": mid-shake";
+      }
     }
     EXPECT_EQ(timesOfSound(27).size(), c.refused ? 1u : 0u) << c.what;
     if (!c.refused) continue;

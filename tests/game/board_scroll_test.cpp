@@ -137,7 +137,9 @@ TEST_F(ScrollTest, DigsOneRowAtATimeWhileNoScarecrowStandsInTheUpperRows) {
   double previous = -1;
   for (size_t i = 0; i < offsets.size(); ++i) {
     EXPECT_EQ(offsets[i].first, static_cast<int>(i) + 2);
-    if (i > 0) EXPECT_GE(offsets[i].second - previous, 0.5) << "one row about every half second";
+    if (i > 0) {
+      EXPECT_GE(offsets[i].second - previous, 0.5) << "one row about every half second";
+    }
     previous = offsets[i].second;
   }
   ASSERT_NE(at(6, 3), nullptr);
@@ -163,7 +165,9 @@ TEST_F(ScrollTest, ChainBeingDrawnIsCancelledByAScroll) {
   EXPECT_TRUE(board->chain.empty());
   EXPECT_EQ(board->lastAnimal, nullptr);
   for (AnimalObj* p : board->animals)
-    if (p) EXPECT_FALSE(p->getIsSelect());
+    if (p) {
+      EXPECT_FALSE(p->getIsSelect());
+    }
   EXPECT_EQ(board->childByTag(8 * board->boardWidth + 0 + 1000), nullptr) << "no chain line";
   harness.touchUp(centre(6, 1));
   EXPECT_TRUE(board->touchReady);

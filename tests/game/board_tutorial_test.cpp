@@ -107,9 +107,10 @@ TEST_F(TutorialTest, StepRefusesAWrongOrShortChainAndMovesOnWithTheRightOne) {
       harness.touchMove(centre(c.cells[i].first, c.cells[i].second));
     EXPECT_EQ(board->chain.size(), c.drawn) << c.what;
     harness.touchUp(centre(c.cells.back().first, c.cells.back().second));
-    if (c.drawn >= 2)
+    if (c.drawn >= 2) {
       EXPECT_GT(at(c.cells[0].first, c.cells[0].second)->looks()->runningActionCount(kTagRefusedShake), 0)
           << c.what << ": the refused chain shakes";
+    }
     harness.stepSeconds(1.5);
     EXPECT_EQ(snapshot(), before) << c.what << ": nothing removed, nothing moved";
     for (AnimalObj* p : board->animals) EXPECT_FALSE(p->getIsSelect() || p->getIsNeedRemove()) << c.what;
@@ -177,7 +178,9 @@ TEST_F(TutorialTest, LevelWithoutATutorialShowsNoStep) {
   EXPECT_EQ(board->tutorialLayer(), nullptr);
   EXPECT_EQ(board->childByTag(kTagTutorialHint), nullptr);
   for (AnimalObj* p : board->animals)
-    if (p) EXPECT_TRUE(p->getIsEnabled());
+    if (p) {
+      EXPECT_TRUE(p->getIsEnabled());
+    }
 }
 
 }  // namespace
