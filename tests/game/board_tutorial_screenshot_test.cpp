@@ -94,8 +94,8 @@ TEST(TutorialScreenshot, VeilDarkensAllButTheRaisedPets) {
 }
 
 TEST(PreviewScreenshot, DiggingLevelHalfWayThroughThePan) {
-  pc::test::Harness h(shotOptions());
-  GameScene* play = playLevel(h, 8);
+  pc::test::Harness h(shotOptions("levels/scroll"));
+  GameScene* play = playLevel(h, 940);  // five rows below the view
   ASSERT_NE(play, nullptr);
   ASSERT_NE(play->gameLayer->previewRunning, nullptr);
   h.stepSeconds(0.5);

@@ -50,11 +50,16 @@ std::string tutorial(const std::string& from, const std::string& to) {
   return replaced(kCleanTutorial, from, to);
 }
 
+// Where the linter looks besides the case's file: the case's folder (with the clean level) and
+// the authored resources, or the case's folder alone.
+constexpr bool kThisFolderOnly = true;
+
 struct LintCase {
   const char* reason;
   const char* file;  // written into the case's resource folder and linted
   std::string text;
   std::vector<std::string> expected;  // every line of the output, after "<file>:"
+  bool folderOnly = false;
 };
 
 std::vector<LintCase> levelCases() {
@@ -315,7 +320,8 @@ std::vector<LintCase> tutorialCases() {
       {"no level to check against",
        "JSON/tutorial_0007.json",
        kCleanTutorial,
-       {"document: no readable level_0007.json to check the tutorial against"}},
+       {"document: no readable level_0007.json to check the tutorial against"},
+       kThisFolderOnly},
   };
 }
 
@@ -383,8 +389,10 @@ void expectWholeOutput(const LintCase& c) {
   pc::test::writeFile(dir.file("JSON/level_0001.json"), kCleanLevel);
   pc::test::writeFile(dir.file(c.file), c.text);
   const std::string subject = dir.file(c.file);
-  const pc::test::ToolRun run = pc::test::runTool(
-      kLinter, "--resources " + dir.path() + " --resources " + PETCHAIN_AUTHORED_DIR + " " + subject);
+  const std::string resources =
+      "--resources " + dir.path() +
+      (c.folderOnly ? std::string() : std::string(" --resources ") + PETCHAIN_AUTHORED_DIR);
+  const pc::test::ToolRun run = pc::test::runTool(kLinter, resources + " " + subject);
   EXPECT_EQ(run.exitCode, c.expected.empty() && std::string(c.reason) != "not JSON" ? 0 : 1);
   const std::string output = run.out + run.err;
   std::string expected;

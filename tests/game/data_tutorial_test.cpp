@@ -69,6 +69,7 @@ struct BrokenTutorial {
 };
 
 TEST_F(Tutorial, BrokenFilesKeepTheFlagWithNoSteps) {
+  pc::FileUtils::shared().setSearchFolders({folder_.path()});  // level 130's own tutorial stays out of it
   const BrokenTutorial cases[] = {
       {"missing", nullptr, true, 0},
       {"truncated: nothing of it is used", R"({"steps": [{"minSnakeLength": 4}, {"handPath": [)", true, 0},
