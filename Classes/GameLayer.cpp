@@ -271,6 +271,7 @@ void GameLayer::createAndDropAnimalByPoint(int k, int startRow, int startCol, in
   start.y += 100.0f * k;
   piece->setPosition(start);
   animals[row * boardWidth + col] = piece;
+  ++refillMoves_;
   addChild(piece, kZDropped);
   piece->setScale(0.8f, 1.2f);
   const float seconds = (start.y - target.y) / kFallSpeed;
@@ -622,6 +623,9 @@ void GameLayer::checkAndRemoveChain() {
     p->runAction(
         act::sequence({act::delay(x), act::call([this, p] { RemoveChain(p, p); })})->withTag(kTagMoving));
   }
+  // The chain's pieces stay alive until the after-move sequence lets go of the chain, though
+  // their nodes leave the board as they are removed.
+  chainHold_.assign(chain.begin(), chain.end());
   // x is the delay of the last piece in board order, not necessarily the largest one.
   runAction(act::sequence({act::delay(x + kPowersDelay), act::call([this] { explodeChain(this); })}));
 }
@@ -747,8 +751,10 @@ void GameLayer::UpSchedule(AnimalObj* piece) {
   if (gameScene) gameScene->UpInfo(piece);
 }
 
+// The turn ends only on a settled board: nothing moves or is being removed, and a refill pass
+// has run since and moved nothing (a piece that has just landed may still slide on the next tick).
 void GameLayer::Action(pc::Node*, void*) {
-  if (anyPieceRunning(kTagMoving) || anyPieceRunning(kTagRemoving)) {
+  if (anyPieceRunning(kTagMoving) || anyPieceRunning(kTagRemoving) || !refillSettled_) {
     runAction(act::sequence({act::delay(kSettlePoll), act::call([this] { Action(this, nullptr); })}));
     return;
   }
@@ -764,6 +770,7 @@ void GameLayer::Action(pc::Node*, void*) {
   addShocksPending = true;
   unselectAllAndClearLines();
   chain.clear();
+  chainHold_.clear();
   lastAnimal = nullptr;
   refreshCageLabels();
 }
@@ -783,7 +790,12 @@ void GameLayer::update(float) {
   }
   boardIdle = !boardBusy;
   if (anyPieceRunning(kTagRemoving)) boardBusy = true;
-  if (!boardBusy && refillArmed) fillVacancies();
+  refillSettled_ = false;
+  if (!boardBusy && refillArmed) {
+    const int movesBefore = refillMoves_;
+    fillVacancies();
+    refillSettled_ = refillMoves_ == movesBefore && !anyPieceRunning(kTagMoving);
+  }
 }
 
 bool GameLayer::anyPieceRunning(int tag) const {
@@ -804,8 +816,14 @@ void GameLayer::removeThis(pc::Node* node) {
     upSludge(piece->getRow(), piece->getCol());
     auto slot = std::find(animals.begin(), animals.end(), piece);
     if (slot != animals.end()) *slot = nullptr;
+    forgetPiece(piece);
   }
   node->removeFromParent();
+}
+
+void GameLayer::forgetPiece(const AnimalObj* piece) {
+  if (lastAnimal == piece) lastAnimal = nullptr;
+  if (nextAnimal == piece) nextAnimal = nullptr;
 }
 
 void GameLayer::RemoveBox(pc::Node* node) { node->removeFromParent(); }

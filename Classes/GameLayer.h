@@ -120,6 +120,10 @@ class GameLayer : public pc::Layer {
   bool CheckTutorial();
   void InitTutorial();
   void CheckStalemate();
+  static bool IsAnimal(const AnimalObj* piece);  // one of the five colours, in any state
+  bool CheckGameStalemate() const;               // true when no chain of three can be drawn
+  void UpStalemate(std::vector<AnimalObj*> candidates);
+  void ChangeAnimal(AnimalObj* piece, AnimalType kind);  // a plain animal of `kind` takes its cell
   void upShockState();
   void clearShockState();
   void setShock();
@@ -225,12 +229,25 @@ class GameLayer : public pc::Layer {
   void followFinger(pc::Vec2 point);
   void shakeRefusedChain();
 
+  // A piece leaving the board is no longer the end of the chain or the piece being joined.
+  void forgetPiece(const AnimalObj* piece);
+
+  std::vector<pc::RefPtr<AnimalObj>> chainHold_;  // the committed chain, until the turn ends
+  int refillMoves_ = 0;                           // pieces set moving (or carried through a portal) by refill
+  bool refillSettled_ = false;            // the last tick's refill pass moved nothing on a still board
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
   pc::Vec2 lastTouchPoint_;  // where the finger was at the previous touch event
 
   // --- obstacles (GameLayerObstacles.cpp) ---
+  void SlimeDevourToAnimal(AnimalObj* slime, AnimalObj* victim);
+  void SlimeMoveEnd(pc::Node* node, AnimalObj* victim);
+  void replaceAnimated(AnimalObj* old, AnimalObj* fresh, const char* effectPrefix, int effectFrames);
+  void bombToStone(int row, int col);
+  AnimalObj* changeToStone();
+  bool isMudTarget(const AnimalObj* piece) const;
+  void moveEndBomb(pc::Node* node, AnimalObj* stone);
 
   // --- stalemates (GameLayerStalemate.cpp) ---
 

@@ -57,6 +57,7 @@ void GameLayer::landingAfter(AnimalObj* piece, float seconds) {
 void GameLayer::startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY) {
   const pc::Vec2 target = positionOfItem(row, col);
   const float seconds = (piece->position().y - target.y) / kFallSpeed;
+  ++refillMoves_;
   piece->setRow(row);
   piece->setCol(col);
   piece->setScale(1);
@@ -68,7 +69,10 @@ void GameLayer::startFall(AnimalObj* piece, int row, int col, float scaleX, floa
 void GameLayer::fillVacanciesExistingByCol(int col) {
   if (col < 0 || col >= boardWidth || !columnMayFall(col)) return;
   for (int s = boardHeight - 1; s >= 0; --s) {
+    // The gap counts the empty cells below the piece, not the walls between them; the piece lands
+    // in the lowest of those cells (never in a wall it passes over).
     int gap = 0;
+    int landing = -1;
     for (int k = s; k >= 0; --k) {
       AnimalObj* p = animalAt(k, col);
       if (!isCanMoveDown(k, col) || isMove(p)) {
@@ -83,9 +87,11 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
       if (p && holdsPortal(k, col, PortalEntry)) {
         const Portal* entry = portalAt(k, col);
         const int r = entry->getMoveRow() - rowOffset, c = entry->getMoveCol();
-        if (!boxAt(r, c) || animalAt(r, c)) break;  // the exit is taken (or not in view)
+        // The exit is taken, not in view, or a wall: the piece waits on the entry.
+        if (!boxAt(r, c) || animalAt(r, c) || isWallLetters(r, c)) break;
         animals[k * boardWidth + col] = nullptr;
         animals[r * boardWidth + c] = p;
+        ++refillMoves_;
         p->setPosition(positionOfItem(r, c));
         p->setRow(r);
         p->setCol(c);
@@ -93,13 +99,13 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
         break;
       }
       if (!p) {
-        ++gap;
+        if (gap++ == 0) landing = k;
         continue;
       }
       if (gap == 0) continue;
       animals[k * boardWidth + col] = nullptr;
-      animals[(k + gap) * boardWidth + col] = p;
-      startFall(p, k + gap, col, 0.8f, 1.2f);
+      animals[landing * boardWidth + col] = p;
+      startFall(p, landing, col, 0.8f, 1.2f);
       break;
     }
   }
