@@ -1,24 +1,52 @@
-// Gravity and refill: falls in order with stacked new pieces, holes under a stone, portals,
-// diamonds collected in the bottom row, and moving cells.
+// Gravity and refill: falls in order with stacked new pieces, falls past walls, holes under a
+// stone, diagonal slides and the order of the passes, diamonds, portals and moving cells.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
-#include "board_support.h"
+#include "board_play.h"
+#include "engine/actions/Actions.h"
+#include "scene_support.h"
 
 namespace {
 
 using board_test::asDraw;
-using board_test::BoardTest;
+using board_test::BoardPlay;
+using board_test::Spot;
 
-constexpr int kFalls = 902;       // 3 x 5; column 1 holds pieces only in rows 0 and 1
-constexpr int kStoneHole = 903;   // 3 x 3; a stone at (1,1) over an empty (2,1)
-constexpr int kPortal = 904;      // entry (1,0) holding a piece, its exit (3,2) empty
-constexpr int kExitTaken = 905;   // the same, with the exit cell occupied
-constexpr int kEmptyExit = 906;   // an exit (3,2) that nothing can reach, under a piece
-constexpr int kDiamond = 909;     // a diamond at (2,1), the bottom row
-constexpr int kMovingCell = 910;  // a moving cell at (1,1): R left, a stone below, an empty cell above
+constexpr int kFalls = 902;           // 3 x 5; column 1 holds pieces only in rows 0 and 1
+constexpr int kStoneHole = 903;       // 3 x 3; a stone at (1,1) over an empty (2,1)
+constexpr int kPortal = 904;          // entry (1,0) holding a piece, its exit (3,2) empty
+constexpr int kExitTaken = 905;       // the same, with the exit cell occupied
+constexpr int kEmptyExit = 906;       // an exit (3,2) that nothing can reach, under a piece
+constexpr int kDiamond = 909;         // a diamond at (2,1), the bottom row
+constexpr int kMovingCell = 910;      // a moving cell at (1,1): R left, a stone below, an empty cell above
+constexpr int kUnderWall = 940;       // 3 x 4; a "W" at (1,1) with an empty cell under it
+constexpr int kWalls = 941;           // 3 x 4; "W" at (1,0) and "w" at (1,2), each over an empty cell
+constexpr int kFallingDiamond = 942;  // 4 x 5; a diamond falls down column 3; a hole under a stone at (1,1)
+constexpr int kDiamondBeside = 943;   // 3 x 3; a diamond at (1,0) beside a hole under a stone
+constexpr int kTwoHoles = 944;        // 5 x 3; holes (2,1) and (2,3) under stones, one G at (1,2) between
+constexpr int kHighExit = 945;        // 3 x 4; entry (1,0) with a piece, its exit (1,2) over two empty cells
+constexpr int kShippedWalls = 6;      // the shipped level with "W" cells
+constexpr int kLateDiamond = 931;  // play-screen fixture: one move, one diamond that lands, then slides down
 
-TEST_F(BoardTest, PiecesFallInOrderAndNewPiecesEnterStacked) {
+class BoardRefill : public BoardPlay {
+ protected:
+  // No two pieces share a cell and every piece drawn on the layer is the piece of its cell.
+  void expectLayerMatchesCells() {
+    std::vector<AnimalObj*> inCells;
+    for (AnimalObj* p : board->animals)
+      if (p) inCells.push_back(p);
+    std::vector<AnimalObj*> onLayer = piecesOnLayer();
+    std::sort(inCells.begin(), inCells.end());
+    std::sort(onLayer.begin(), onLayer.end());
+    EXPECT_EQ(std::adjacent_find(inCells.begin(), inCells.end()), inCells.end()) << "a piece in two cells";
+    EXPECT_EQ(onLayer, inCells) << "pieces drawn on the layer that no cell holds";
+  }
+};
+
+TEST_F(BoardRefill, PiecesFallInOrderAndNewPiecesEnterStacked) {
   load(kFalls, 1, false);
   AnimalObj* top = at(0, 1);
   AnimalObj* second = at(1, 1);
@@ -42,7 +70,7 @@ TEST_F(BoardTest, PiecesFallInOrderAndNewPiecesEnterStacked) {
   }
 }
 
-TEST_F(BoardTest, HoleUnderAStoneIsFilledOnlyByDiagonalSlides) {
+TEST_F(BoardRefill, HoleUnderAStoneIsFilledOnlyByDiagonalSlides) {
   int fromLeft = 0, fromRight = 0;
   for (long seed = 1; seed <= 16; ++seed) {
     load(kStoneHole, seed, false);
@@ -59,7 +87,7 @@ TEST_F(BoardTest, HoleUnderAStoneIsFilledOnlyByDiagonalSlides) {
   EXPECT_GT(fromRight, 0);
 }
 
-TEST_F(BoardTest, PieceOnAPortalEntryIsPlacedInTheEmptyExitThenTheColumnFalls) {
+TEST_F(BoardRefill, PieceOnAPortalEntryIsPlacedInTheEmptyExitThenTheColumnFalls) {
   load(kPortal, 1, false);
   AnimalObj* traveller = at(1, 0);
   AnimalObj* above = at(0, 0);
@@ -71,7 +99,7 @@ TEST_F(BoardTest, PieceOnAPortalEntryIsPlacedInTheEmptyExitThenTheColumnFalls) {
   EXPECT_TRUE(board->isMove(above));
 }
 
-TEST_F(BoardTest, PieceOnAPortalEntryWaitsWhileTheExitIsTaken) {
+TEST_F(BoardRefill, PieceOnAPortalEntryWaitsWhileTheExitIsTaken) {
   load(kExitTaken, 1, false);
   AnimalObj* waiting = at(1, 0);
   harness.stepSeconds(1);
@@ -79,7 +107,7 @@ TEST_F(BoardTest, PieceOnAPortalEntryWaitsWhileTheExitIsTaken) {
   EXPECT_NE(at(2, 0), nullptr) << "the cell below it is filled from the side";
 }
 
-TEST_F(BoardTest, NothingFallsOntoAPortalExitFromAbove) {
+TEST_F(BoardRefill, NothingFallsOntoAPortalExitFromAbove) {
   load(kEmptyExit, 1, false);
   AnimalObj* above = at(2, 2);
   harness.stepSeconds(2);
@@ -87,7 +115,7 @@ TEST_F(BoardTest, NothingFallsOntoAPortalExitFromAbove) {
   EXPECT_EQ(at(2, 2), above);
 }
 
-TEST_F(BoardTest, DiamondInTheBottomRowIsCollectedOnTheFirstTick) {
+TEST_F(BoardRefill, DiamondInTheBottomRowIsCollectedOnTheFirstTick) {
   load(kDiamond, 1, false);
   AnimalObj* diamond = at(2, 1);
   ASSERT_EQ(diamond->getAnimalType(), Diamond);
@@ -106,7 +134,7 @@ long seedWithFirstDraw(int low, int high) {
   }
 }
 
-TEST_F(BoardTest, MovingCellSwapsOnlyWithAnAnimal) {
+TEST_F(BoardRefill, MovingCellSwapsOnlyWithAnAnimal) {
   struct Case {
     const char* direction;
     int low, high;
@@ -152,7 +180,7 @@ std::array<unsigned short, 3> stateWithSecondDrawOne(int low, int high) {
   return {};
 }
 
-TEST_F(BoardTest, MovingCellPickOfExactlyOneTakesTheLastMovingCell) {
+TEST_F(BoardRefill, MovingCellPickOfExactlyOneTakesTheLastMovingCell) {
   load(kMovingCell);
   AnimalObj* cell = at(1, 1);
   AnimalObj* left = at(1, 0);
@@ -166,7 +194,7 @@ TEST_F(BoardTest, MovingCellPickOfExactlyOneTakesTheLastMovingCell) {
   EXPECT_EQ(at(1, 1), left);
 }
 
-TEST_F(BoardTest, WithoutAMovingCellOnlyTheDirectionIsDrawn) {
+TEST_F(BoardRefill, WithoutAMovingCellOnlyTheDirectionIsDrawn) {
   load(kMovingCell);
   at(1, 1)->setAnimalStateType(Normal);
   AnimalObj* left = at(1, 0);
@@ -177,6 +205,191 @@ TEST_F(BoardTest, WithoutAMovingCellOnlyTheDirectionIsDrawn) {
   board->moveAnimal();
   EXPECT_EQ(lrand48(), second);
   EXPECT_EQ(at(1, 0), left);
+}
+
+TEST_F(BoardRefill, APieceAboveAWallLandsInTheEmptyCellBelowIt) {
+  load(kUnderWall, 1, false);
+  AnimalObj* above = at(0, 1);
+  harness.stepSeconds(0.45);
+  EXPECT_EQ(at(2, 1), above);
+  EXPECT_EQ(above->getRow(), 2);
+  EXPECT_EQ(at(1, 1), nullptr) << "nothing is put in the wall";
+  ASSERT_NE(at(0, 1), nullptr) << "a new piece passes over the wall into the top cell";
+  EXPECT_EQ(at(0, 1)->position(), centre(0, 1));
+  expectLayerMatchesCells();
+}
+
+TEST_F(BoardRefill, FallsPassAnUpperCaseWallAndStopAtALowerCaseOne) {
+  load(kWalls, 1, false);
+  AnimalObj* overW = at(0, 0);
+  AnimalObj* overLowerW = at(0, 2);
+  AnimalObj* middle = at(1, 1);
+  harness.stepSeconds(0.45);
+  struct Case {
+    const char* what;
+    Spot cell;
+    AnimalObj* expected;  // nullptr: the cell stays empty
+  };
+  const Case cases[] = {
+      {"past a W the piece falls into the cell below it", {2, 0}, overW},
+      {"a W cell stays empty", {1, 0}, nullptr},
+      {"a w stops the piece above it", {0, 2}, overLowerW},
+      {"a w cell stays empty", {1, 2}, nullptr},
+      {"under a w a diagonal slide fills the cell", {2, 2}, middle},
+  };
+  for (const Case& c : cases) EXPECT_EQ(at(c.cell.first, c.cell.second), c.expected) << c.what;
+  EXPECT_NE(at(0, 0), nullptr) << "column 0 is refilled from the top past its W";
+  expectLayerMatchesCells();
+}
+
+TEST_F(BoardRefill, MovesOnAShippedLevelWithWallsLeaveNoStrayPieces) {
+  load(kShippedWalls, 3);
+  // Each chain takes the one cell under a wall and two cells of the next column, so a single
+  // empty cell waits under the wall for the piece above it.
+  const std::vector<std::vector<Spot>> chains = {
+      {{4, 1}, {4, 0}, {5, 0}}, {{4, 5}, {4, 6}, {5, 6}}, {{7, 2}, {7, 1}, {8, 1}}, {{7, 4}, {7, 5}, {8, 5}}};
+  for (int move = 0; move < 8; ++move) {
+    SCOPED_TRACE(move);
+    const std::vector<Spot>& chain = chains[move % chains.size()];
+    for (const Spot& cell : chain) ASSERT_NE(at(cell.first, cell.second), nullptr);
+    for (const Spot& cell : chain) at(cell.first, cell.second)->setAnimalType(G);
+    playMove(chain);
+    expectLayerMatchesCells();
+    for (int r = 0; r < board->boardHeight; ++r)
+      for (int c = 0; c < board->boardWidth; ++c)
+        if (board->GetType(r, c) == "W") EXPECT_EQ(at(r, c), nullptr) << r << "," << c;
+  }
+}
+
+TEST_F(BoardRefill, AScarecrowNeverSlidesDiagonally) {
+  struct Case {
+    const char* name;
+    bool leftScarecrow, rightScarecrow;
+    int source;  // the column the hole's piece comes from; -1: it stays empty
+  };
+  const Case cases[] = {
+      {"scarecrow on the left", true, false, 2},
+      {"scarecrow on the right", false, true, 0},
+      {"scarecrows on both sides", true, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(kStoneHole, 1, false);
+    if (c.leftScarecrow) at(1, 0)->setAnimalType(Scarecrow);
+    if (c.rightScarecrow) at(1, 2)->setAnimalType(Scarecrow);
+    AnimalObj* expected = c.source < 0 ? nullptr : at(1, c.source);
+    harness.stepSeconds(0.45);
+    EXPECT_EQ(at(2, 1), expected);
+  }
+}
+
+TEST_F(BoardRefill, OrdinarySlidesWaitWhileADiamondFalls) {
+  load(kFallingDiamond, 1, false);
+  AnimalObj* diamond = at(0, 3);
+  ASSERT_TRUE(stepUntil([&] { return board->isMove(diamond); }));
+  int ticksWhileFalling = 0;
+  while (board->isMove(diamond)) {
+    EXPECT_EQ(at(2, 1), nullptr) << "the hole under the stone waits for the diamond";
+    harness.stepFrames(1);
+    ++ticksWhileFalling;
+  }
+  EXPECT_GT(ticksWhileFalling, 8) << "a fall over several passes";
+  EXPECT_TRUE(stepUntil([this] { return at(2, 1) != nullptr; }));
+}
+
+TEST_F(BoardRefill, DiamondSlidesComeFirstInFourPassesOfTen) {
+  struct Case {
+    int low, high;  // the pass's first draw
+    bool diamondSlide;
+  };
+  for (const Case& c : {Case{0, 399, true}, Case{400, 999, false}}) {
+    SCOPED_TRACE(c.low);
+    load(kDiamondBeside, 1, false);
+    AnimalObj* diamond = at(1, 0);
+    ASSERT_EQ(diamond->getAnimalType(), Diamond);
+    UIUtil::sharedUIUtil()->clearSoundTimes();
+    const size_t soundsBefore = timesOfSound(25).size();
+    srand48(seedWithFirstDraw(c.low, c.high));
+    board->fillVacancies();
+    ASSERT_NE(at(2, 1), nullptr);
+    if (c.diamondSlide) {
+      EXPECT_EQ(at(2, 1), diamond);
+      EXPECT_EQ(diamond->scaleX(), 1.0f) << "a diamond slides without the stretch";
+      EXPECT_EQ(diamond->scaleY(), 1.0f);
+      harness.stepFrames(1);
+      EXPECT_EQ(timesOfSound(25).size(), soundsBefore) << "and without the trickle";
+    } else {
+      harness.stepFrames(1);
+      EXPECT_EQ(timesOfSound(25).size(), soundsBefore + 1) << "an ordinary slide trickles";
+    }
+  }
+}
+
+TEST_F(BoardRefill, SlidePassesAlternateRightToLeftThenLeftToRight) {
+  struct Case {
+    int toggle;
+    Spot target;  // where the G between the holes goes
+    float scaleX, scaleY;
+  };
+  // From the upper left a slide stretches, from the upper right it keeps its scale.
+  const Case cases[] = {{0, {2, 3}, 0.8f, 1.2f}, {1, {2, 1}, 1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    load(kTwoHoles, 1, false);
+    AnimalObj* between = at(1, 2);
+    board->fillToggle = c.toggle;
+    board->fillVacancies();
+    EXPECT_EQ(at(c.target.first, c.target.second), between);
+    EXPECT_EQ(at(1, 2), nullptr);
+    EXPECT_EQ(between->scaleX(), c.scaleX);
+    EXPECT_EQ(between->scaleY(), c.scaleY);
+    EXPECT_EQ(board->fillToggle, 1 - c.toggle);
+  }
+}
+
+TEST_F(BoardRefill, MovingCellDoesNotSwapWithADiamondSlimeOrColoursPiece) {
+  for (AnimalType kind : {Diamond, Slime, Colours}) {
+    SCOPED_TRACE(kind);
+    load(kMovingCell);
+    AnimalObj* cell = at(1, 1);
+    AnimalObj* left = at(1, 0);
+    left->setAnimalType(kind);
+    srand48(seedWithFirstDraw(0, 250));  // towards the left
+    board->moveAnimal();
+    EXPECT_EQ(at(1, 1), cell);
+    EXPECT_EQ(at(1, 0), left);
+    EXPECT_FALSE(board->isMove(cell));
+  }
+}
+
+TEST_F(BoardRefill, APieceThroughAPortalFallsOnBelowAnExitAboveTheBottomRow) {
+  load(kHighExit, 1, false);
+  AnimalObj* traveller = at(1, 0);
+  AnimalObj* overExit = at(0, 2);
+  ASSERT_TRUE(stepUntil([&] { return traveller->getCol() == 2; }));
+  EXPECT_EQ(at(3, 2), traveller) << "it falls on in the exit's column";
+  EXPECT_EQ(at(1, 2), nullptr);
+  EXPECT_TRUE(board->isMove(traveller));
+  harness.stepSeconds(0.3);
+  EXPECT_EQ(traveller->position(), centre(3, 2));
+  EXPECT_EQ(at(0, 2), overExit) << "nothing falls onto the exit from above";
+}
+
+class SceneRefill : public scene_test::SceneTest {};
+
+// After the chain the diamond falls one row, lands, and only on a later pass slides under the
+// stones and falls to the bottom: the level's only move must not end before it is collected. The
+// move is played at every phase of the board's 0.06 s update against the frame of the release.
+TEST_F(SceneRefill, TheTurnEndsOnlyOnceARefillPassMovesNothing) {
+  for (int waitFrames = 0; waitFrames < 8; ++waitFrames) {
+    SCOPED_TRACE(waitFrames);
+    open(kLateDiamond);
+    harness.stepFrames(waitFrames);
+    playChain({{2, 0}, {3, 1}, {4, 1}});
+    EXPECT_TRUE(stepUntil([this] { return play->outcome != GameScene::Outcome::Playing; }, 1200));
+    EXPECT_EQ(play->collected, 1);
+    EXPECT_NE(play->outcome, GameScene::Outcome::Lost);
+  }
 }
 
 }  // namespace
