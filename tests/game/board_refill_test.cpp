@@ -27,7 +27,7 @@ constexpr int kWalls = 941;           // 3 x 4; "W" at (1,0) and "w" at (1,2), e
 constexpr int kFallingDiamond = 942;  // 4 x 5; a diamond falls down column 3; a hole under a stone at (1,1)
 constexpr int kDiamondBeside = 943;   // 3 x 3; a diamond at (1,0) beside a hole under a stone
 constexpr int kTwoHoles = 944;        // 5 x 3; holes (2,1) and (2,3) under stones, one G at (1,2) between
-constexpr int kHighExit = 945;        // 3 x 4; entry (1,0) with a piece, its exit (1,2) over two empty cells
+constexpr int kHighExit = 945;        // 3 x 4; entry (1,2) with a piece, its exit (1,0) over two empty cells
 constexpr int kShippedWalls = 6;      // the shipped level with "W" cells
 constexpr int kLateDiamond = 931;  // play-screen fixture: one move, one diamond that lands, then slides down
 
@@ -364,15 +364,15 @@ TEST_F(BoardRefill, MovingCellDoesNotSwapWithADiamondSlimeOrColoursPiece) {
 
 TEST_F(BoardRefill, APieceThroughAPortalFallsOnBelowAnExitAboveTheBottomRow) {
   load(kHighExit, 1, false);
-  AnimalObj* traveller = at(1, 0);
-  AnimalObj* overExit = at(0, 2);
-  ASSERT_TRUE(stepUntil([&] { return traveller->getCol() == 2; }));
-  EXPECT_EQ(at(3, 2), traveller) << "it falls on in the exit's column";
-  EXPECT_EQ(at(1, 2), nullptr);
+  AnimalObj* traveller = at(1, 2);
+  AnimalObj* overExit = at(0, 0);
+  ASSERT_TRUE(stepUntil([&] { return traveller->getCol() == 0; }));
+  EXPECT_EQ(at(3, 0), traveller) << "it falls on in the exit's column";
+  EXPECT_EQ(at(1, 0), nullptr);
   EXPECT_TRUE(board->isMove(traveller));
   harness.stepSeconds(0.3);
-  EXPECT_EQ(traveller->position(), centre(3, 2));
-  EXPECT_EQ(at(0, 2), overExit) << "nothing falls onto the exit from above";
+  EXPECT_EQ(traveller->position(), centre(3, 0));
+  EXPECT_EQ(at(0, 0), overExit) << "nothing falls onto the exit from above";
 }
 
 class SceneRefill : public scene_test::SceneTest {};

@@ -52,7 +52,7 @@ TEST_F(BoardStalemate, AChainOfThreeNeedsAnAnimalBesideTwoOfItsColour) {
 }
 
 TEST_F(BoardStalemate, TheRepairRecoloursTwoNeighboursOfOneAnimal) {
-  for (long seed = 1; seed <= 6; ++seed) {
+  for (long seed = 1; seed <= 24; ++seed) {
     SCOPED_TRACE(seed);
     load(kStalemate, seed);
     ASSERT_TRUE(board->CheckGameStalemate());
