@@ -162,7 +162,7 @@ void GameLayer::replaceAnimated(AnimalObj* old, AnimalObj* fresh, const char* ef
   effect->setPosition(at);
   addChild(effect, kZMarker + 1);
   old->runAction(act::sequence({act::scaleTo(kShrinkSeconds, kShrinkScale),
-                                act::call([this, old, fresh] { changeVisible(old, fresh); })})
+                                act::call([this, old, shown = pc::RefPtr<AnimalObj>(fresh)] { changeVisible(old, shown.get()); })})
                      ->withTag(kTagMoving));
 }
 
@@ -194,7 +194,7 @@ void GameLayer::bombToStone(int row, int col) {
     mud->runAction(act::sequence({act::bezierTo(kMudFlight, start, arc, end), act::removeSelf()}));
     addChild(mud, kZEffect);
     target->runAction(act::sequence({act::delay(kMudFlight),
-                                     act::call([this, target, stone] { moveEndBomb(target, stone); })})
+                                     act::call([this, target, shown = pc::RefPtr<AnimalObj>(stone)] { moveEndBomb(target, shown.get()); })})
                           ->withTag(kTagMoving));
   }
 }

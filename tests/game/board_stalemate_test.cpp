@@ -1,5 +1,6 @@
 // Stalemates: the test for a possible chain, the local repair of a board without one, and the
 // lost level when no repair exists.
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,7 @@ using board_test::Spot;
 
 constexpr int kFull = 936;       // 3 x 3; a scarecrow at (2,1) among animals
 constexpr int kStalemate = 937;  // 3 x 3 of animals, none beside two of its colour
+constexpr int kChangingMiddle = 938;  // the same with a changing animal in the middle
 constexpr int kAlone = 930;      // play-screen fixture: every animal alone among scarecrows
 
 class BoardStalemate : public BoardPlay {};
@@ -98,6 +100,28 @@ TEST_F(BoardStalemate, WhileAPieceMovesTheCheckWaits) {
   int changed = 0;
   for (int i = 0; i < 9; ++i) changed += board->animals[i] != before[i].get();
   EXPECT_EQ(changed, 2);
+}
+
+// The end of a move changes colours and then checks for a stalemate at once: the repair may
+// recolour an animal whose new colour is still to show.
+TEST_F(BoardStalemate, ARepairWhileAColourChangesLeavesNoStrayPieces) {
+  int repairedTheChange = 0;
+  for (long seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    load(kChangingMiddle, seed);
+    board->changeAnimal();
+    AnimalObj* changed = at(1, 1);
+    board->CheckStalemate();
+    repairedTheChange += at(1, 1) != changed;
+    harness.stepSeconds(0.5);
+    std::vector<AnimalObj*> inCells(board->animals.begin(), board->animals.end());
+    std::vector<AnimalObj*> onLayer = piecesOnLayer();
+    std::sort(inCells.begin(), inCells.end());
+    std::sort(onLayer.begin(), onLayer.end());
+    EXPECT_EQ(onLayer, inCells);
+    for (AnimalObj* p : inCells) EXPECT_TRUE(p->isVisible());
+  }
+  EXPECT_GT(repairedTheChange, 0) << "no seed recoloured the changing animal";
 }
 
 class SceneStalemate : public scene_test::SceneTest {};
