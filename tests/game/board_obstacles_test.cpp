@@ -193,4 +193,17 @@ TEST_F(BoardObstacles, AChangingAnimalTakesItsNextColourAfterEveryMove) {
   }
 }
 
+// The chain's end is kept as lastAnimal while the move resolves; once that piece has left the
+// board (removed, swallowed or replaced) nothing may reach it through the board any more.
+TEST_F(BoardObstacles, TheEndOfTheChainIsForgottenWhenItLeavesTheBoard) {
+  load(kStones);
+  pc::RefPtr<AnimalObj> end = at(1, 1);
+  drawChain({{0, 0}, {0, 1}, {1, 1}});
+  harness.stepFrames(1);
+  ASSERT_EQ(board->lastAnimal, end.get());
+  ASSERT_TRUE(stepUntil([&] { return gone(end); }));
+  EXPECT_EQ(board->lastAnimal, nullptr);
+  EXPECT_EQ(board->chain.size(), 3u) << "the scene still counts the chain until the turn ends";
+}
+
 }  // namespace
