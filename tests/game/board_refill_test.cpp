@@ -257,7 +257,9 @@ TEST_F(BoardRefill, MovesOnAShippedLevelWithWallsLeaveNoStrayPieces) {
     expectLayerMatchesCells();
     for (int r = 0; r < board->boardHeight; ++r)
       for (int c = 0; c < board->boardWidth; ++c)
-        if (board->GetType(r, c) == "W") EXPECT_EQ(at(r, c), nullptr) << r << "," << c;
+        if (board->GetType(r, c) == "W") {
+          EXPECT_EQ(at(r, c), nullptr) << r << "," << c;
+        }
   }
 }
 

@@ -13,10 +13,10 @@ namespace {
 using board_test::BoardPlay;
 using board_test::Spot;
 
-constexpr int kFull = 936;       // 3 x 3; a scarecrow at (2,1) among animals
-constexpr int kStalemate = 937;  // 3 x 3 of animals, none beside two of its colour
+constexpr int kFull = 936;            // 3 x 3; a scarecrow at (2,1) among animals
+constexpr int kStalemate = 937;       // 3 x 3 of animals, none beside two of its colour
 constexpr int kChangingMiddle = 938;  // the same with a changing animal in the middle
-constexpr int kAlone = 930;      // play-screen fixture: every animal alone among scarecrows
+constexpr int kAlone = 930;           // play-screen fixture: every animal alone among scarecrows
 
 class BoardStalemate : public BoardPlay {};
 
@@ -46,7 +46,7 @@ TEST_F(BoardStalemate, AChainOfThreeNeedsAnAnimalBesideTwoOfItsColour) {
     for (int r = 0; r < 3; ++r)
       for (int col = 0; col < 3; ++col)
         if (AnimalObj* p = at(r, col); p && board->IsAnimal(p)) p->setAnimalType(others[r][col]);
-    if (!board->IsAnimal(at(2, 1))) ASSERT_TRUE(at(2, 1)->getAnimalType() == Scarecrow);
+    ASSERT_EQ(at(2, 1)->getAnimalType(), Scarecrow);
     for (const Spot& cell : c.greens) at(cell.first, cell.second)->setAnimalType(G);
     if (c.caged) at(1, 1)->setAnimalStateType(Cell);
     EXPECT_EQ(board->CheckGameStalemate(), c.stalemate);
