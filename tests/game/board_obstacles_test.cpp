@@ -7,6 +7,7 @@
 #include "board_play.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "scene_support.h"
 
 namespace {
 
@@ -204,6 +205,26 @@ TEST_F(BoardObstacles, TheEndOfTheChainIsForgottenWhenItLeavesTheBoard) {
   ASSERT_TRUE(stepUntil([&] { return gone(end); }));
   EXPECT_EQ(board->lastAnimal, nullptr);
   EXPECT_EQ(board->chain.size(), 3u) << "the scene still counts the chain until the turn ends";
+}
+
+constexpr int kSceneStone = 933;      // play-screen fixture: a stone of strength 2 under a G row
+constexpr int kSceneScarecrow = 934;  // play-screen fixture: a digging level's one scarecrow under it
+
+class SceneObstacles : public scene_test::SceneTest {};
+
+// The play screen counts what the obstacles give: a stone hit beside the chain scores 50 on top
+// of the chain's 3 x 200, and a scarecrow removed beside it counts for the digging objective.
+TEST_F(SceneObstacles, ObstacleHitsBesideTheChainScoreAndCount) {
+  open(kSceneStone);
+  playChain({{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(board->animalAt(1, 1)->getLevel(), 1);
+  EXPECT_EQ(play->score, 650);
+
+  open(kSceneScarecrow);
+  ASSERT_EQ(play->objectiveTarget(), 1);
+  playChain({{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(play->collected, 1);
+  EXPECT_TRUE(play->targetReached);
 }
 
 }  // namespace
