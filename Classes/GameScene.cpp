@@ -10,9 +10,12 @@
 #include "AnimalObj.h"
 #include "GameLayer.h"
 #include "LevelManager.h"
+#include "LoseLayer.h"
 #include "OpJni.h"
+#include "PauseLayer.h"
 #include "UIUtil.h"
 #include "UserData.h"
+#include "WinLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -32,6 +35,8 @@ constexpr int kPanelZ = 300;
 constexpr int kBadgeZ = 301;
 constexpr int kSplashZ = 600;
 constexpr int kFlyingMovesZ = 2000;
+constexpr int kEndDialogZ = 2000;
+constexpr int kPauseDialogZ = 1000;
 constexpr float kFlyingMovesSeconds = 1.2f;
 constexpr int kBonusMultiplier = 5;
 
@@ -157,6 +162,9 @@ void GameScene::InitTop() {
   collected = 0;
   LevelManager* lm = LevelManager::getInstance();
   levelType = lm->GetLevelType();
+  // Kept here: the board has set it (a jelly level counts its jelly), and the level file may be
+  // read again while the level runs (the pause dialog's reminder).
+  targetNumber_ = lm->GetTargetNumber();
   const auto thresholds = lm->GetStarScore();
   std::copy(thresholds.begin(), thresholds.end(), starScores_);
 
@@ -169,7 +177,7 @@ void GameScene::InitTop() {
   if (levelType == RecipeLevel) {
     setTargetText(0, objectiveTarget());
   } else if (levelType == ScoreLevel || levelType < SkullLevel || levelType > ScoreLevel) {
-    targetLabel->setString(format("%d", lm->GetTargetNumber()));
+    targetLabel->setString(format("%d", targetNumber_));
   } else {
     setTargetText(collected, objectiveTarget());
   }
@@ -438,7 +446,7 @@ void GameScene::setTargetText(int done, int of) { targetLabel->setString(format(
 int GameScene::objectiveTarget() const {
   if (levelType == DiggingLevel) return gameLayer ? gameLayer->scarecrowCount : 0;
   if (levelType == RecipeLevel) return static_cast<int>(LevelManager::getInstance()->GetRecipeType().size());
-  return LevelManager::getInstance()->GetTargetNumber();
+  return targetNumber_;
 }
 
 void GameScene::showScore(int points, pc::Vec2 where) {
@@ -521,9 +529,8 @@ void GameScene::GameOver() {
   if (outcome != Outcome::Playing) return;
   OpJni::onEvent("fail_level", "level_id", level_);
   outcome = Outcome::Lost;
-  // The lose dialog (LoseLayer::create(this) at z-order 2000) opens here once it exists; until
-  // then the board simply takes no more touches, as under the dialog.
   setTouchEnabled(false);
+  addChild(LoseLayer::create(this), kEndDialogZ);
 }
 
 void GameScene::RemoveExistingSkill() {
@@ -595,14 +602,14 @@ void GameScene::GameWin() {
   OpJni::onEvent("win_level", "level_id", level_);
   stars = score >= starScores_[2] ? 3 : score >= starScores_[1] ? 2 : score >= starScores_[0] ? 1 : 0;
   outcome = Outcome::Won;
-  // The win dialog (WinLayer::create(stars, score) at z-order 2000) opens here once it exists.
+  addChild(WinLayer::create(stars, score), kEndDialogZ);
 }
 
 // --- touch ---
 
 void GameScene::pauseTouchDownAction(pc::Ref*) {
   UIUtil::sharedUIUtil()->playSound(47);
-  // The pause dialog (PauseLayer::create() at z-order 1000) opens here once it exists.
+  addChild(PauseLayer::create(), kPauseDialogZ);
 }
 
 bool GameScene::touchBegan(pc::Touch* touch) {

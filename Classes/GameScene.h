@@ -10,9 +10,9 @@
 // piece it removes, addScore(stone) for a hit on a stone, CheckGameOver() when a move has settled.
 // Touches reach the scene first (priority 0, swallowed) and are passed on to the board.
 //
-// The outcome of the level is kept in `outcome` (and `stars` once won): the win, lose and pause
-// dialogs are not part of the game yet, so the scene opens nothing at the end of a level and
-// tools such as the scenario runner read the outcome from here.
+// The end of a level opens its dialog over the board (WinLayer, LoseLayer; the pause button opens
+// PauseLayer); the outcome is also kept in `outcome` (and `stars` once won), where tools such as
+// the scenario runner read it.
 #pragma once
 
 #include "BoardTypes.h"
@@ -128,6 +128,7 @@ class GameScene : public pc::Layer {
 
   int level_ = 1;
   int starScores_[3] = {0, 0, 0};
+  int targetNumber_ = 0;  // the level's target number as the level started
   pc::Sprite* splash_ = nullptr;
   bool winScheduled_ = false;
 };

@@ -9,6 +9,7 @@
 namespace pc {
 class Scene;
 }
+class BuyGoldLayer;
 class BuyLivesLayer;
 
 class LevelScene : public pc::Layer {
@@ -29,8 +30,11 @@ class LevelScene : public pc::Layer {
   void menuAddLives(pc::Ref* sender);
   void setBuyLivesLayer(BuyLivesLayer* layer) { buyLivesLayer = layer; }
   BuyLivesLayer* getBuyLivesLayer() const { return buyLivesLayer; }
+  void setBuyGoldLayer(BuyGoldLayer* layer) { buyGoldLayer = layer; }
+  BuyGoldLayer* getBuyGoldLayer() const { return buyGoldLayer; }
   void updateUnlockMap();
   void flyNextLevel();
  private:
   BuyLivesLayer* buyLivesLayer = nullptr;
+  BuyGoldLayer* buyGoldLayer = nullptr;
 };

@@ -1,16 +1,20 @@
 #include "DesktopHost.h"
 
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
+#include "BuyGoldData.h"
 #include "OpJni.h"
+#include "StorePrompt.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
 
 extern char** environ;
@@ -78,6 +82,20 @@ void openWithXdgOpen(const std::string& url) {
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
+// What the store shows for a product: its coins and the price of its row in the coin table.
+struct Product {
+  std::string name, price;
+};
+
+Product describe(const std::string& productId) {
+  for (std::size_t i = 0; i < skuIdArr.size(); ++i) {
+    if (skuIdArr[i] != productId) continue;
+    const BuyGold pack = BuyGoldData::SharedBuyGoldData()->GetBuyGoldByID(static_cast<int>(i) + 1);
+    return {std::to_string(BuyGoldData::coinsForProduct(productId)) + " coins", "$ " + pack.priceText};
+  }
+  return {productId, "?"};
+}
+
 }  // namespace
 
 bool parseStoreMode(const std::string& text, StoreMode& mode) {
@@ -103,8 +121,7 @@ DesktopHost::DesktopHost(pc::HostCallTable& table, DesktopHostOptions options)
 }
 
 DesktopHost::~DesktopHost() {
-  closing_ = true;
-  if (question_.joinable()) question_.join();
+  if (question_) question_->forget();
 }
 
 void DesktopHost::registerStore(pc::HostCallTable& table) {
@@ -115,42 +132,42 @@ void DesktopHost::registerStore(pc::HostCallTable& table) {
 void DesktopHost::purchase(const std::string& productId) {
   switch (options_.store) {
     case StoreMode::Approve:
-      pc::log("store: %s approved", productId.c_str());
-      OpJni::paySucc(productId);
+      answer(productId, true);
       return;
     case StoreMode::Decline:
-      pc::log("store: %s declined", productId.c_str());
+      answer(productId, false);
       return;
     case StoreMode::Ask:
-      break;
+      ask(productId);
+      return;
   }
-  if (questionOpen_) {
+}
+
+void DesktopHost::ask(const std::string& productId) {
+  if (question_) {
     pc::log("store: a purchase is still waiting for an answer; %s not started", productId.c_str());
     return;
   }
-  if (question_.joinable()) question_.join();  // the last question, already answered
-  questionOpen_ = true;
-  question_ = std::thread([this, productId] {
-    const bool yes = options_.ask ? options_.ask(productId) : promptOnStdin(productId);
-    // The answer reaches the game the way the phone's store answers: from another thread.
-    if (yes) OpJni::paySucc(productId);
-    questionOpen_ = false;
+  pc::Scene* screen = pc::Director::shared().runningScene();
+  if (!screen) {
+    pc::log("store: nothing on screen to ask about %s", productId.c_str());
+    answer(productId, false);
+    return;
+  }
+  const Product product = describe(productId);
+  question_ = StorePrompt::create(product.name, product.price, [this, productId](bool buy) {
+    question_ = nullptr;
+    answer(productId, buy);
   });
+  screen->addChild(question_, StorePrompt::kZOrder);
 }
 
-bool DesktopHost::promptOnStdin(const std::string& productId) {
-  std::printf("Buy %s? [y/N] ", productId.c_str());
-  std::fflush(stdout);
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  while (!closing_) {
-    const int ready = poll(&input, 1, 100);
-    if (ready < 0) return false;
-    if (ready == 0) continue;
-    char line[64] = {};
-    const ssize_t n = read(STDIN_FILENO, line, sizeof line - 1);
-    return n > 0 && (line[0] == 'y' || line[0] == 'Y');
-  }
-  return false;
+// The answer reaches the game the way the phone's store answers: through paySucc, which runs
+// the credit at the start of the next frame.
+void DesktopHost::answer(const std::string& productId, bool approved) {
+  pc::log("store: %s %s", productId.c_str(), approved ? "approved" : "declined");
+  writePurchase(productId, approved ? "approved" : "declined");
+  if (approved) OpJni::paySucc(productId);
 }
 
 void DesktopHost::registerAnalytics(pc::HostCallTable& table) {
@@ -160,9 +177,19 @@ void DesktopHost::registerAnalytics(pc::HostCallTable& table) {
 }
 
 void DesktopHost::writeEvent(const std::string& event, const std::string& param, int value) {
+  writeLine("{\"time\":" + std::to_string(pc::wallClock().seconds) + ",\"event\":" + jsonString(event) +
+            ",\"param\":" + jsonString(param) + ",\"value\":" + std::to_string(value) + "}");
+}
+
+void DesktopHost::writePurchase(const std::string& productId, const char* result) {
+  writeLine("{\"time\":" + std::to_string(pc::wallClock().seconds) +
+            ",\"purchase\":" + jsonString(productId) + ",\"price\":" + jsonString(describe(productId).price) +
+            ",\"result\":" + jsonString(result) + "}");
+}
+
+void DesktopHost::writeLine(const std::string& line) {
   std::ofstream out(analyticsPath_, std::ios::app);
-  out << "{\"time\":" << pc::wallClock().seconds << ",\"event\":" << jsonString(event)
-      << ",\"param\":" << jsonString(param) << ",\"value\":" << value << "}\n";
+  out << line << "\n";
   out.flush();
   if (!out && !analyticsFailed_) {
     analyticsFailed_ = true;  // said once; the game goes on without analytics

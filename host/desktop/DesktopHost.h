@@ -1,9 +1,11 @@
 // DesktopHost: what the host activity does on a phone, done on the desktop. It answers the
 // game's host calls (OpJni) with native handlers on the host-call table:
 //
-// - the store: a purchase is approved at once, declined, or asked about on standard input
-//   (on a thread of its own, so the game keeps running); an approved purchase comes back
-//   through OpJni::paySucc like the phone's store answer, and a declined one is never reported;
+// - the store: a purchase is approved at once, declined, or asked about in the game window
+//   (StorePrompt: the product, its price, Buy / Cancel, over whatever is on screen); an
+//   approved purchase comes back through OpJni::paySucc like the phone's store answer (on the
+//   next frame), a declined one is never reported; every purchase and its answer is written to
+//   the analytics file as a line {"time","purchase","price","result"};
 // - analytics events are appended as JSON lines to "analytics.jsonl" in the data folder;
 // - Back on the title closes the game (through OpJni::exitApp);
 // - more games, the market page and rating open a URL in the browser (xdg-open, the URL handed
@@ -13,13 +15,11 @@
 //   pc::HostCalls::shared().setBackend(&table);
 //   DesktopHost host(table, {.store = StoreMode::Ask});
 //
-// Handlers run on the main thread; only an Ask question waits on a thread of its own.
+// Handlers and the question run on the main thread.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/platform/HostCall.h"
 
@@ -36,21 +36,21 @@ struct DesktopHostOptions {
   std::string marketUrl = "https://petchain.example/petchain";
   // Opens a URL; "" = xdg-open. Tests record instead.
   std::function<void(const std::string& url)> openUrl;
-  // Asks whether to buy the product; runs on the question's own thread. "" = a prompt on
-  // standard input ("y" approves; anything else, or the end of input, declines).
-  std::function<bool(const std::string& productId)> ask;
 };
+
+class StorePrompt;
 
 class DesktopHost {
  public:
   DesktopHost(pc::HostCallTable& table, DesktopHostOptions options);
-  // Waits for a question still open (a stdin prompt gives up within a tenth of a second).
+  // A question still open stays on screen but answers no one.
   ~DesktopHost();
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  // True while an Ask question waits for its answer.
-  bool questionOpen() const { return questionOpen_; }
+  // The open Ask question, or nullptr.
+  StorePrompt* question() const { return question_; }
+  bool questionOpen() const { return question_ != nullptr; }
   const std::string& analyticsPath() const { return analyticsPath_; }
 
  private:
@@ -58,14 +58,15 @@ class DesktopHost {
   void registerAnalytics(pc::HostCallTable& table);
   void registerOthers(pc::HostCallTable& table);
   void purchase(const std::string& productId);
+  void ask(const std::string& productId);
+  void answer(const std::string& productId, bool approved);
   void writeEvent(const std::string& event, const std::string& param, int value);
+  void writePurchase(const std::string& productId, const char* result);
+  void writeLine(const std::string& line);
   void open(const std::string& url);
-  bool promptOnStdin(const std::string& productId);
 
   DesktopHostOptions options_;
   std::string analyticsPath_;
   bool analyticsFailed_ = false;
-  std::thread question_;
-  std::atomic<bool> questionOpen_{false};
-  std::atomic<bool> closing_{false};
+  StorePrompt* question_ = nullptr;  // owned by the scene it is shown in
 };

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   shotOption->type_name("SECONDS PATH");
   std::string store = "approve";
   app.add_option("--store", store,
-                 "How the simulated store answers purchases: approve, decline or ask (on stdin)")
+                 "How the simulated store answers purchases: approve, decline or ask (in the window)")
       ->check(CLI::IsMember({"approve", "decline", "ask"}));
   addGameStartOptions(app);  // --level N
   CLI11_PARSE(app, argc, argv);

@@ -1,9 +1,9 @@
-// The desktop host: the store's three modes, analytics lines, Back on the title, and URLs.
+// The desktop host: the store's three modes (ask: the question in the window), analytics lines,
+// Back on the title, and URLs.
 #include "DesktopHost.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -11,8 +11,12 @@
 #include "BuyGoldData.h"
 #include "Harness.h"
 #include "OpJni.h"
+#include "StorePrompt.h"
 #include "UserData.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/render/LabelTrueType.h"
 
 namespace {
 
@@ -25,91 +29,122 @@ class DesktopHostTest : public ::testing::Test {
     return o;
   }
   int gold() { return UserData::sharedUserData()->GetUserGold(); }
-  // Steps frames until no question is open (the answer comes on its own thread).
-  void awaitAnswer(const DesktopHost& host) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (host.questionOpen() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-    h_.stepFrames(1);
+  // Taps a button of the open store question.
+  void answer(const DesktopHost& host, int tag) {
+    ASSERT_NE(host.question(), nullptr);
+    pc::Node* button = pc::test::Harness::findByTag(host.question(), tag);
+    ASSERT_NE(button, nullptr);
+    h_.tap(button->parent()->convertToWorldSpace(button->position()));
+  }
+  // The purchase lines of the analytics file.
+  std::vector<std::string> purchaseLines(const DesktopHost& host) {
+    std::ifstream in(host.analyticsPath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.find("\"purchase\"") != std::string::npos) lines.push_back(line);
+    return lines;
   }
   pc::test::Harness h_;
   std::vector<std::string> opened_;
 };
 
-TEST_F(DesktopHostTest, ApprovedPurchaseIsCreditedThroughPaySucc) {
-  DesktopHost host(h_.hostCalls(), options(StoreMode::Approve));
-  const int before = gold();
-  OpJni::callLaunchPurchaseFlow(skuIdArr[1]);
-  EXPECT_EQ(gold(), before);  // the credit comes on the next frame, as from the phone's store
-  h_.stepFrames(1);
-  EXPECT_EQ(gold(), before + BuyGoldData::coinsForProduct(skuIdArr[1]));
-}
-
-TEST_F(DesktopHostTest, DeclinedPurchaseIsNeverReported) {
-  DesktopHost host(h_.hostCalls(), options(StoreMode::Decline));
-  const int before = gold();
-  OpJni::callLaunchPurchaseFlow(skuIdArr[1]);
-  h_.stepFrames(3);
-  EXPECT_EQ(gold(), before);
-}
-
-TEST_F(DesktopHostTest, AskedPurchaseFollowsTheAnswer) {
-  for (const bool yes : {true, false}) {
-    DesktopHostOptions o = options(StoreMode::Ask);
-    std::thread::id askedOn;
-    o.ask = [&](const std::string& productId) {
-      askedOn = std::this_thread::get_id();
-      return yes && productId == skuIdArr[4];
-    };
-    DesktopHost host(h_.hostCalls(), o);
+// Every mode of the store, and each answer of the question in the window: the coins arrive
+// through paySucc on the next frame only when the purchase was approved, and the purchase is
+// written to the analytics file.
+TEST_F(DesktopHostTest, EachStoreModeCreditsOnlyApprovedPurchases) {
+  const struct {
+    const char* name;
+    StoreMode mode;
+    int answerTag;  // for Ask: the button the player taps
+    bool credited;
+  } cases[] = {{"approve", StoreMode::Approve, 0, true},
+               {"decline", StoreMode::Decline, 0, false},
+               {"ask, Buy", StoreMode::Ask, StorePrompt::kTagBuy, true},
+               {"ask, Cancel", StoreMode::Ask, StorePrompt::kTagCancel, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h_.runScene(pc::Scene::create());
+    std::remove((h_.dataFolder() + "/analytics.jsonl").c_str());
+    DesktopHost host(h_.hostCalls(), options(c.mode));
     const int before = gold();
-    OpJni::callLaunchPurchaseFlow(skuIdArr[4]);
-    awaitAnswer(host);
-    EXPECT_NE(askedOn, std::this_thread::get_id());  // the game kept running meanwhile
-    EXPECT_EQ(gold(), before + (yes ? BuyGoldData::coinsForProduct(skuIdArr[4]) : 0));
+    OpJni::callLaunchPurchaseFlow(skuIdArr[1]);
+    if (c.mode == StoreMode::Ask) {
+      EXPECT_EQ(gold(), before);
+      auto* product = dynamic_cast<pc::LabelTrueType*>(
+          pc::test::Harness::findByTag(host.question(), StorePrompt::kTagProduct));
+      auto* price = dynamic_cast<pc::LabelTrueType*>(
+          pc::test::Harness::findByTag(host.question(), StorePrompt::kTagPrice));
+      ASSERT_TRUE(product && price);
+      EXPECT_EQ(product->string(), "Buy 800 coins?");
+      EXPECT_EQ(price->string(), "$ " + BuyGoldData::SharedBuyGoldData()->GetBuyGoldByID(2).priceText);
+      h_.stepFrames(30);  // the question waits for the player
+      EXPECT_TRUE(host.questionOpen());
+      answer(host, c.answerTag);
+      EXPECT_FALSE(host.questionOpen());
+    }
+    EXPECT_EQ(gold(), before);  // the credit comes on the next frame, as from the phone's store
+    h_.stepFrames(1);
+    EXPECT_EQ(gold(), before + (c.credited ? BuyGoldData::coinsForProduct(skuIdArr[1]) : 0));
+    const std::vector<std::string> lines = purchaseLines(host);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string price = BuyGoldData::SharedBuyGoldData()->GetBuyGoldByID(2).priceText;
+    const std::size_t fields = lines[0].find(",\"purchase\"");
+    ASSERT_NE(fields, std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(0, 8), "{\"time\":");
+    EXPECT_EQ(lines[0].substr(fields), std::string(",\"purchase\":\"com.dovra.pet.coins2\",\"price\":\"$ ") +
+                                           price + "\",\"result\":\"" +
+                                           (c.credited ? "approved" : "declined") + "\"}");
   }
 }
 
-TEST_F(DesktopHostTest, AskWithoutAQuestionerPromptsOnStandardInput) {
-  for (const char* answer : {"y\n", "n\n", ""}) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const int savedStdin = dup(STDIN_FILENO);
-    dup2(pipeEnds[0], STDIN_FILENO);
-    ASSERT_EQ(write(pipeEnds[1], answer, std::strlen(answer)), static_cast<ssize_t>(std::strlen(answer)));
-    close(pipeEnds[1]);  // then the end of input
-    {
-      DesktopHost host(h_.hostCalls(), options(StoreMode::Ask));
-      const int before = gold();
-      OpJni::callLaunchPurchaseFlow(skuIdArr[2]);
-      awaitAnswer(host);
-      const bool yes = answer[0] == 'y';
-      EXPECT_EQ(gold(), before + (yes ? BuyGoldData::coinsForProduct(skuIdArr[2]) : 0))
-          << "answer " << answer;
-    }
-    dup2(savedStdin, STDIN_FILENO);
-    close(savedStdin);
-    close(pipeEnds[0]);
-  }
+TEST_F(DesktopHostTest, TheQuestionIsAskedAheadOfEveryDialog) {
+  pc::Scene* scene = pc::Scene::create();
+  auto* dialog = pc::Layer::create();
+  int dialogTouches = 0;
+  struct Claimer : pc::Layer {
+    int* count = nullptr;
+    bool touchBegan(pc::Touch*) override { return ++*count, true; }
+  };
+  auto* claimer = pc::makeAutoreleased<Claimer>();
+  claimer->count = &dialogTouches;
+  claimer->setTouchEnabled(true, -3001, true);  // the coin shop over the lose dialog
+  scene->addChild(dialog);
+  scene->addChild(claimer, 3000);
+  h_.runScene(scene);
+  DesktopHost host(h_.hostCalls(), options(StoreMode::Ask));
+  OpJni::callLaunchPurchaseFlow(skuIdArr[0]);
+  h_.tap({20, 20});  // outside the question's buttons: taken by the question, nothing happens
+  EXPECT_TRUE(host.questionOpen());
+  answer(host, StorePrompt::kTagBuy);
+  EXPECT_EQ(dialogTouches, 0);
+  h_.tap({20, 20});
+  EXPECT_EQ(dialogTouches, 1);
 }
 
 TEST_F(DesktopHostTest, SecondPurchaseWhileAskingIsNotStarted) {
-  DesktopHostOptions o = options(StoreMode::Ask);
-  std::atomic<bool> answer{false};
-  std::atomic<int> questions{0};
-  o.ask = [&](const std::string&) {
-    ++questions;
-    while (!answer) std::this_thread::yield();
-    return true;
-  };
-  DesktopHost host(h_.hostCalls(), o);
+  h_.runScene(pc::Scene::create());
+  DesktopHost host(h_.hostCalls(), options(StoreMode::Ask));
   const int before = gold();
   OpJni::callLaunchPurchaseFlow(skuIdArr[0]);
   OpJni::callLaunchPurchaseFlow(skuIdArr[0]);
-  answer = true;
-  awaitAnswer(host);
-  EXPECT_EQ(questions, 1);
-  EXPECT_EQ(gold(), before + BuyGoldData::coinsForProduct(skuIdArr[0]));
   EXPECT_TRUE(h_.logContains("still waiting for an answer"));
+  answer(host, StorePrompt::kTagBuy);
+  h_.stepFrames(1);
+  EXPECT_EQ(gold(), before + BuyGoldData::coinsForProduct(skuIdArr[0]));
+  EXPECT_EQ(purchaseLines(host).size(), 1u);
+}
+
+TEST_F(DesktopHostTest, AQuestionLeftUnansweredByASceneChangeIsDeclined) {
+  h_.runScene(pc::Scene::create());
+  DesktopHost host(h_.hostCalls(), options(StoreMode::Ask));
+  const int before = gold();
+  OpJni::callLaunchPurchaseFlow(skuIdArr[3]);
+  h_.runScene(pc::Scene::create());
+  h_.stepFrames(2);
+  EXPECT_FALSE(host.questionOpen());
+  EXPECT_EQ(gold(), before);
+  OpJni::callLaunchPurchaseFlow(skuIdArr[3]);  // a new question can be asked
+  EXPECT_TRUE(host.questionOpen());
 }
 
 TEST_F(DesktopHostTest, AnalyticsEventsAreJsonLinesInTheDataFolder) {

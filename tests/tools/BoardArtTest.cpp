@@ -1,18 +1,21 @@
-// Every picture, sheet frame, digit atlas and particle file that the board and the play
-// screen use is in the generated resources at the size the game lays it out with; jelly is
-// opaque so stacked quadrants read as one colour.
+// Every picture, sheet frame, digit atlas, font and particle file that the board, the play
+// screen, its dialogs, the settings and the coin shop use is in the generated resources at the
+// size the game lays it out with; jelly is opaque so stacked quadrants read as one colour.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HudSizes.h"
 #include "PngHeader.h"
+#include "ShopSizes.h"
 
 namespace {
 
@@ -172,6 +175,29 @@ TEST(BoardArt, ParticleFilesArePropertyLists) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_file((kRoot / path).c_str()) && doc.child("plist").child("dict")) << path;
   }
+  pugi::xml_document gold;
+  EXPECT_TRUE(gold.load_file((kRoot / "UI/BuyUI/gold.plist").c_str()) && gold.child("plist").child("dict"));
+}
+
+TEST(BoardArt, EveryShopAndSettingsPictureHasItsSize) {
+  for (const artgen::PictureSize& p : artgen::kShopPictures) expectArt(p.path, {p.width, p.height});
+  for (const artgen::PictureSize& p : artgen::kSettingsPictures) expectArt(p.path, {p.width, p.height});
+  for (const artgen::GlyphSize& a : artgen::kShopDigitAtlases) {
+    int glyphs = int(std::string(a.glyphs).size());
+    EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
+  }
+  const int priceGlyphs = int(std::string(artgen::kPriceGlyphs).size());
+  EXPECT_EQ(imageSize(kRoot / artgen::kPriceCell.path),
+            (PixelSize{artgen::kPriceCell.width * priceGlyphs, artgen::kPriceCell.height}));
+}
+
+// The price font names its page beside it and has a glyph for every character a price shows.
+TEST(BoardArt, ThePriceFontCoversEveryPriceCharacter) {
+  std::ifstream in(kRoot / "UI/BuyUI/buy_font.fnt");
+  std::string fnt((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(fnt.find("page id=0 file=\"buy_font.png\""), std::string::npos);
+  for (char c : std::string("$ .0123456789"))
+    EXPECT_NE(fnt.find("char id=" + std::to_string(int(c)) + " "), std::string::npos) << "'" << c << "'";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // Each module adds its pictures, sheets, atlases and text files to the catalogue; main()
 // calls every function below once, in this order, before writing anything. A module lives
 // in its own file (Pets.cpp, Board.cpp, Obstacles.cpp, Hud.cpp, Effects.cpp, Dialogs.cpp,
-// Backgrounds.cpp) and must always define its function, even while it adds nothing.
+// Shop.cpp, Backgrounds.cpp) and must always define its function, even while it adds nothing.
 #pragma once
 
 #include "ArtCatalog.h"
@@ -15,7 +15,8 @@ void addBoardArt(ArtCatalog& catalog);       // tiles, frames, sludge, portals, 
 void addObstacleArt(ArtCatalog& catalog);    // bombs, cages, stones, scarecrows, slime, gems
 void addHudArt(ArtCatalog& catalog);         // play-screen panels, gauges, digits, buttons
 void addEffectsArt(ArtCatalog& catalog);     // chain line, beams, bursts, particles
-void addDialogArt(ArtCatalog& catalog);      // win, lose and pause dialogs
+void addDialogArt(ArtCatalog& catalog);      // win, lose, pause and settings dialogs
+void addShopArt(ArtCatalog& catalog);        // the coin shop, coin digits and coin button
 void addBackgroundArt(ArtCatalog& catalog);  // level-play backgrounds
 
 }  // namespace artgen

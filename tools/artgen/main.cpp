@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
   artgen::addHudArt(catalog);
   artgen::addEffectsArt(catalog);
   artgen::addDialogArt(catalog);
+  artgen::addShopArt(catalog);
   artgen::addBackgroundArt(catalog);
 
   std::vector<std::string> clashes = findClashes(catalog);
