@@ -94,6 +94,7 @@ TEST_F(CoinShop, ADoubleTapStartsOnePurchase) {
   const pc::Vec2 at = worldCentre(button(dialog, 103));
   harness.tap(at);
   harness.tap(at);
+  harness.tap(worldCentre(button(dialog, 104)));  // another pack while the first is pending
   EXPECT_TRUE(dialog->isBusy());
   harness.stepSeconds(0.2);
   EXPECT_EQ(purchaseFlows(), 1);

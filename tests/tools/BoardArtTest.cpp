@@ -186,6 +186,12 @@ TEST(BoardArt, EveryShopAndSettingsPictureHasItsSize) {
     int glyphs = int(std::string(a.glyphs).size());
     EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
   }
+  // Shared with other screens, whose module may draw them instead: there, in one row of glyphs.
+  for (const artgen::PictureSize& p : artgen::kSharedPictures)
+    EXPECT_TRUE(imageSize(kRoot / p.path)) << p.path;
+  const artgen::GlyphSize& coins = artgen::kSharedDigitAtlas;
+  EXPECT_EQ(imageSize(kRoot / coins.path),
+            (PixelSize{coins.glyphWidth * int(std::string(coins.glyphs).size()), coins.glyphHeight}));
   const int priceGlyphs = int(std::string(artgen::kPriceGlyphs).size());
   EXPECT_EQ(imageSize(kRoot / artgen::kPriceCell.path),
             (PixelSize{artgen::kPriceCell.width * priceGlyphs, artgen::kPriceCell.height}));

@@ -1,6 +1,6 @@
 // The dialogs over the play screen and the settings: the win, lose, pause and settings dialogs
 // with their backdrop, panels, level badge, objective pictures, stars, light rays, titles (the
-// coin shop's too), buttons (close among them) and volume sliders, and the star-burst particle
+// coin shop's too), buttons and volume sliders, and the star-burst particle
 // definition the win dialog plays.
 #include <cmath>
 #include <cstdio>
@@ -350,24 +350,6 @@ void drawNextButton(cairo_t* cr, int w, int h) {  // next level: two arrow heads
   playTriangle(cr, w * 0.62, h / 2.0, w * 0.17);
 }
 
-void drawCloseButton(cairo_t* cr, int w, int h) {  // a red button with a white cross
-  roundButton(cr, w, h, kRibbon);
-  const double cx = w / 2.0, cy = h / 2.0 - 1, arm = w * 0.2;
-  // Both strokes in one path: the ink under both, then the white over both.
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - arm, cy - arm);
-  cairo_line_to(cr, cx + arm, cy + arm);
-  cairo_move_to(cr, cx + arm, cy - arm);
-  cairo_line_to(cr, cx - arm, cy + arm);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColour(cr, palette::ink);
-  cairo_set_line_width(cr, w * 0.13 + 8);
-  cairo_stroke_preserve(cr);
-  setColour(cr, palette::white);
-  cairo_set_line_width(cr, w * 0.13);
-  cairo_stroke(cr);
-}
-
 void drawResumeButton(cairo_t* cr, int w, int h) {  // back to the game: one play arrow
   roundButton(cr, w, h, kLeaf);
   playTriangle(cr, w * 0.54, h / 2.0, w * 0.22);
@@ -586,8 +568,7 @@ void addDialogArt(ArtCatalog& catalog) {
   const PictureSize& shopTitle = kSettingsPictures[1];
   addPicture(catalog, shopTitle.path, shopTitle.width, shopTitle.height,
              [](cairo_t* cr, int w, int h) { drawTitle(cr, w, h, "Coin Shop", hex(0xf0a020)); });
-  const PictureSize& close = kSettingsPictures[2];
-  addPicture(catalog, close.path, close.width, close.height, drawCloseButton);
+
   for (int i = 1; i <= 3; ++i) {
     for (int look = 1; look <= 2; ++look) {
       char path[64];

@@ -16,7 +16,7 @@ void addObstacleArt(ArtCatalog& catalog);    // bombs, cages, stones, scarecrows
 void addHudArt(ArtCatalog& catalog);         // play-screen panels, gauges, digits, buttons
 void addEffectsArt(ArtCatalog& catalog);     // chain line, beams, bursts, particles
 void addDialogArt(ArtCatalog& catalog);      // win, lose, pause and settings dialogs
-void addShopArt(ArtCatalog& catalog);        // the coin shop, coin digits and coin button
 void addBackgroundArt(ArtCatalog& catalog);  // level-play backgrounds
+void addShopArt(ArtCatalog& catalog);        // the coin shop, and the pictures screens share; last
 
 }  // namespace artgen

@@ -1,6 +1,7 @@
 // The coin shop and what shows coins: the pack strips, coin piles, buy button, price font, bonus
 // badge, coin digits, the shop's coin button, the flying coin and the coin shower the shop plays
-// when coins arrive.
+// when coins arrive; and the close button. The pictures other screens share (ShopSizes.h) are
+// drawn only when no earlier module drew them, so main() calls this module last.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -305,7 +306,41 @@ std::string goldShower() {
 )";
 }
 
+// A red button with a white cross.
+void drawCloseButton(cairo_t* cr, int w, int h) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::fmin(w, h) / 2.0 - 4;
+  ellipsePath(cr, cx, cy + 3, r, r);
+  fillFlat(cr, kRibbon.darker(0.35));
+  cairo_new_path(cr);
+  ellipsePath(cr, cx, cy - 1, r - 1, r - 1);
+  body(cr, kRibbon, cx, cy - 1, r);
+  gloss(cr, cx - r * 0.2, cy - r * 0.55, r * 0.45, r * 0.2);
+  const double arm = w * 0.2;
+  // Both strokes in one path: the ink under both, then the white over both.
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - arm, cy - 1 - arm);
+  cairo_line_to(cr, cx + arm, cy - 1 + arm);
+  cairo_move_to(cr, cx + arm, cy - 1 - arm);
+  cairo_line_to(cr, cx - arm, cy - 1 + arm);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColour(cr, palette::ink);
+  cairo_set_line_width(cr, w * 0.13 + 8);
+  cairo_stroke_preserve(cr);
+  setColour(cr, palette::white);
+  cairo_set_line_width(cr, w * 0.13);
+  cairo_stroke(cr);
+}
+
+bool hasFile(const ArtCatalog& catalog, const std::string& path) {
+  for (const auto& p : catalog.pictures)
+    if (p.path == path) return true;
+  for (const auto& a : catalog.atlases)
+    if (a.path == path) return true;
+  return false;
+}
+
 DrawFn drawFor(const std::string& path) {
+  if (path == "UI/close_btn.png") return drawCloseButton;
   if (path == "UI/BuyUI/buy_strip_1.png") return drawStrip;
   if (path == "UI/BuyUI/buy_btn_gold.png") return drawBuyButton;
   if (path == "UI/BuyUI/buy_discount.png") return drawBonusBadge;
@@ -325,8 +360,11 @@ DrawFn drawFor(const std::string& path) {
 void addShopArt(ArtCatalog& catalog) {
   for (const PictureSize& p : kShopPictures)
     catalog.pictures.push_back({p.path, p.width, p.height, drawFor(p.path)});
-  catalog.atlases.push_back(digits(kShopDigitAtlases[0], palette::white, palette::gold.lighter(0.3)));
-  catalog.atlases.push_back(digits(kShopDigitAtlases[1], palette::white, palette::cream));
+  catalog.atlases.push_back(digits(kShopDigitAtlases[0], palette::white, palette::cream));
+  for (const PictureSize& p : kSharedPictures)
+    if (!hasFile(catalog, p.path)) catalog.pictures.push_back({p.path, p.width, p.height, drawFor(p.path)});
+  if (!hasFile(catalog, kSharedDigitAtlas.path))
+    catalog.atlases.push_back(digits(kSharedDigitAtlas, palette::white, palette::gold.lighter(0.3)));
   DigitAtlas price;
   price.path = "UI/BuyUI/buy_font.png";
   price.glyphWidth = kPriceCell.width;

@@ -8,30 +8,32 @@
 namespace artgen {
 
 inline constexpr PictureSize kShopPictures[] = {
-    {"UI/BuyUI/buy_strip_1.png", 570, 120},
-    {"UI/BuyUI/buy_btn_gold.png", 150, 84},
-    {"UI/BuyUI/buy_icon_1.png", 130, 110},
-    {"UI/BuyUI/buy_icon_2.png", 130, 110},
-    {"UI/BuyUI/buy_icon_3.png", 130, 110},
-    {"UI/BuyUI/buy_icon_4.png", 130, 110},
-    {"UI/BuyUI/buy_icon_5.png", 130, 110},
-    {"UI/BuyUI/buy_discount.png", 96, 66},
-    {"UI/BuyUI/gold_icon.png", 64, 64},
+    {"UI/BuyUI/buy_strip_1.png", 570, 120}, {"UI/BuyUI/buy_btn_gold.png", 150, 84},
+    {"UI/BuyUI/buy_icon_1.png", 130, 110},  {"UI/BuyUI/buy_icon_2.png", 130, 110},
+    {"UI/BuyUI/buy_icon_3.png", 130, 110},  {"UI/BuyUI/buy_icon_4.png", 130, 110},
+    {"UI/BuyUI/buy_icon_5.png", 130, 110},  {"UI/BuyUI/buy_discount.png", 96, 66},
     {"UI/BuyUI/gold_coin.png", 40, 40},
-    {"UI/TopUI/level_btn_buy_gold.png", 210, 100},
 };
 
 // Drawn by the dialogs module with the other titles and buttons.
 inline constexpr PictureSize kSettingsPictures[] = {
     {"UI/PauseUI/settings_title.png", 380, 120},
     {"UI/BuyUI/buy_font_gold.png", 380, 110},
-    {"UI/close_btn.png", 84, 84},
 };
 
 inline constexpr GlyphSize kShopDigitAtlases[] = {
-    {"UI/TopUI/buy_num.png", 22, 34, "0123456789:"},
     {"UI/BuyUI/buy_num_discount.png", 17, 24, "0123456789:;"},  // ':' shows '+', ';' shows '%'
 };
+
+// Pictures other screens show too (every dialog's close button, the coin, the map's coin button
+// and coin digits). The shop module runs last and draws each only when no module before it has,
+// so the shop never lacks one and the catalogue never holds two.
+inline constexpr PictureSize kSharedPictures[] = {
+    {"UI/close_btn.png", 84, 84},
+    {"UI/BuyUI/gold_icon.png", 64, 64},
+    {"UI/TopUI/level_btn_buy_gold.png", 210, 100},
+};
+inline constexpr GlyphSize kSharedDigitAtlas = {"UI/TopUI/buy_num.png", 22, 34, "0123456789:"};
 
 // The price font "UI/BuyUI/buy_font.fnt": its page "UI/BuyUI/buy_font.png" is one row of these
 // cells in this order.

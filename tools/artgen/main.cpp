@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
   artgen::addHudArt(catalog);
   artgen::addEffectsArt(catalog);
   artgen::addDialogArt(catalog);
-  artgen::addShopArt(catalog);
   artgen::addBackgroundArt(catalog);
+  artgen::addShopArt(catalog);  // last: it draws the shared pictures no module drew
 
   std::vector<std::string> clashes = findClashes(catalog);
   for (const auto& c : clashes) std::fprintf(stderr, "artgen: defined twice: %s\n", c.c_str());
