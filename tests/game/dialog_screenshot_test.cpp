@@ -27,12 +27,6 @@ namespace {
 
 const std::string kShots = std::string(PETCHAIN_BUILD_DIR) + "/screenshots/";
 
-int linesWith(const pc::test::Harness& h, const std::string& text) {
-  int n = 0;
-  for (const std::string& line : h.logLines()) n += line.find(text) != std::string::npos;
-  return n;
-}
-
 // Opens level 4 of the play-screen fixtures, runs `open` on it, waits `seconds` and writes the
 // screenshot `name`.png.
 void shoot(const std::string& name, double seconds,
@@ -50,14 +44,13 @@ void shoot(const std::string& name, double seconds,
   auto* play = dynamic_cast<GameScene*>(scene->children().front());
   h.runScene(scene);
   h.stepSeconds(0.5);
+  const pc::Color4B board = h.pixelAtPoint({360, 640});
   open(play, h);
   h.stepSeconds(seconds);
   ASSERT_TRUE(h.screenshot(kShots + name + ".png")) << name;
-  EXPECT_EQ(linesWith(h, "cannot load"), 0) << name;
-  // The dialog covers the board: the centre of the screen is not the board's own picture.
-  pc::Color4B centre;
-  ASSERT_TRUE(h.pixelAt(360, 640, centre));
-  EXPECT_EQ(centre.a, 255) << name;
+  EXPECT_EQ(h.logLinesWith("cannot load"), 0) << name;
+  // The dialog is drawn over the board: the middle of the screen changed.
+  EXPECT_FALSE(pc::test::colourNear(h.pixelAtPoint({360, 640}), board)) << name;
 }
 
 TEST(DialogScreenshot, WinWithOneStar) {
