@@ -19,7 +19,6 @@ class PauseLayer : public PopupLayer {
   void returnTouchDownAction();
   void restartTouchDownAction();
   void resumeTouchDownAction();
-  void slidelCallback(pc::Ref* sender) override { PopupLayer::slidelCallback(sender); }
 
   // The reminder text of an objective kind (100 to 105) with its target number.
   static std::string objectiveText(int levelType, int target);

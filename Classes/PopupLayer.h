@@ -45,6 +45,8 @@ class PopupLayer : public pc::Layer {
   // Stores a volume slider's value (tag 1 music, tag 2 sound effects) cut to a whole number and
   // gives the audio engine the value / 100 at once. Other tags do nothing.
   static void applyVolume(pc::Slider* slider);
+  // Called on every change of a volume slider's value (applyVolume).
+  virtual void slidelCallback(pc::Ref* sender);
 
   static constexpr int kMusicSlider = 1;
   static constexpr int kSoundSlider = 2;
@@ -65,8 +67,6 @@ class PopupLayer : public pc::Layer {
   pc::MenuItemSprite* addButton(const std::string& path, pc::Vec2 at, int tag);
   // The music (tag 1) or sound (tag 2) slider at `at`, from 0 to 100, at the stored volume.
   pc::Slider* addVolumeSlider(int tag, pc::Vec2 at);
-  // Called on every change of a volume slider's value.
-  virtual void slidelCallback(pc::Ref* sender);
 
  private:
   pc::RefPtr<pc::Menu> menuButton_;

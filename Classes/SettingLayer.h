@@ -25,7 +25,6 @@ class SettingLayer : public PopupLayer {
 
   void touchDownAction(pc::Ref* sender) override;
   void returnTouchDownAction();
-  void slidelCallback(pc::Ref* sender) override { PopupLayer::slidelCallback(sender); }
 
  protected:
   void build() override;

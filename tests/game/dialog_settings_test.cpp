@@ -19,8 +19,9 @@ class SettingsDialog : public DialogTest {
 TEST_F(SettingsDialog, OpensAtTheStoredVolumesFromTheTitleOrTheMap) {
   user->SetSoundValue(20);
   for (bool fromMap : {false, true}) {
-    SettingLayer* dialog =
-        show(fromMap ? SettingLayer::create(LevelScene::create()) : SettingLayer::create(), 301);
+    SettingLayer* dialog = fromMap ? showOnMap([](LevelScene* map) { return SettingLayer::create(map); }, 301)
+                                   : show(SettingLayer::create(), 301);
+    EXPECT_EQ(dialog->getLevelScene() != nullptr, fromMap);
     ASSERT_NE(slider(dialog, 1), nullptr);
     ASSERT_NE(slider(dialog, 2), nullptr);
     EXPECT_EQ(slider(dialog, 1)->value(), 50);  // a fresh install

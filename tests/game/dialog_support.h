@@ -55,6 +55,18 @@ class DialogTest : public scene_test::SceneTest {
     return dialog;
   }
 
+  // A map on screen holding the dialog `make(map)` builds for it.
+  template <class Make>
+  auto showOnMap(Make make, int zOrder) {
+    pc::Scene* scene = pc::Scene::create();
+    LevelScene* map = LevelScene::create();
+    scene->addChild(map);
+    auto* dialog = make(map);
+    map->addChild(dialog, zOrder);
+    harness.runScene(scene);
+    return dialog;
+  }
+
   // True once the running scene is the map, opened for `level` (with its start dialog or not).
   ::testing::AssertionResult onMap(int level, bool intoLevel) {
     harness.stepFrames(1);

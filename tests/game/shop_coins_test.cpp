@@ -20,7 +20,7 @@ namespace {
 
 class CoinShop : public DialogTest {
  protected:
-  BuyGoldLayer* shop(LevelScene* map = nullptr) { return show(BuyGoldLayer::create(map), 302); }
+  BuyGoldLayer* shop() { return show(BuyGoldLayer::create(nullptr), 302); }
   int purchaseFlows() {
     int count = 0;
     for (const auto& call : harness.hostCalls().calls())
@@ -151,7 +151,7 @@ TEST_F(CoinShop, CoinsArrivingWithNoShopOpenAreOnlyCredited) {
 TEST_F(CoinShop, BackClosesHalfASecondLaterAndTellsTheLivesShop) {
   int closed = 0;
   pc::NotificationCenter::shared().addObserver(this, "notify_close_goldLayer", [&](pc::Ref*) { ++closed; });
-  BuyGoldLayer* dialog = shop(LevelScene::create());
+  BuyGoldLayer* dialog = showOnMap([](LevelScene* map) { return BuyGoldLayer::create(map); }, 302);
   pc::RefPtr<BuyGoldLayer> keep(dialog);
   harness.pressBack();
   EXPECT_TRUE(harness.logContains("Android- KeyBackClicked!"));
