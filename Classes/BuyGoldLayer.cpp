@@ -47,9 +47,10 @@ void BuyGoldLayer::setPriorityVal(int p) { setPriorities(p + 1, p); }
 
 void BuyGoldLayer::build() {
   observe();
-  pc::ColorLayer* shade = pc::ColorLayer::create({0, 0, 0, 0});
-  addChild(shade, -3);
   addBackdrop("UI/big_panel.png", kTagPanel);
+  // The shade dims the backdrop, between it and the panel.
+  pc::ColorLayer* shade = pc::ColorLayer::create({0, 0, 0, 0});
+  addChild(shade, -2);
   for (int row = 0; row < kRows; ++row) addPackRow(row);
   addPicture("UI/BuyUI/buy_font_gold.png", centre() + pc::Vec2{0, 385}, 5);
   addButton("UI/close_btn.png", centre() + pc::Vec2{250, 390}, kTagClose);
