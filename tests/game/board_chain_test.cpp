@@ -7,20 +7,20 @@
 
 namespace {
 
-using board_test::BoardTest;
+using BoardChain = board_test::BoardTest;
 using board_test::Spot;
 
 // Level 901: 7 x 9, column 3 holds G in rows 2 to 6, no other G on the board.
 constexpr int kPlain = 901;
 
-TEST_F(BoardTest, CellCentresAreCentredOnTheScreen) {
+TEST_F(BoardChain, CellCentresAreCentredOnTheScreen) {
   load(kPlain);
   // 7 columns on a 720-wide screen: the outer centres at 60 and 660; 9 rows fill 900 of 1280.
   EXPECT_EQ(centre(0, 0), pc::Vec2(60, 1040));
   EXPECT_EQ(centre(8, 6), pc::Vec2(660, 240));
 }
 
-TEST_F(BoardTest, TouchPicksTheEnabledAnimalUnderTheFinger) {
+TEST_F(BoardChain, TouchPicksTheEnabledAnimalUnderTheFinger) {
   load(kPlain);
   struct Case {
     const char* what;
@@ -54,7 +54,7 @@ TEST_F(BoardTest, TouchPicksTheEnabledAnimalUnderTheFinger) {
 
 // Moving onto a piece of the chain that is not the one before the end neither joins it again
 // nor undoes anything.
-TEST_F(BoardTest, MovingOntoAnEarlierPieceOfTheChainChangesNothing) {
+TEST_F(BoardChain, MovingOntoAnEarlierPieceOfTheChainChangesNothing) {
   load(kPlain);
   at(2, 4)->setAnimalType(G);
   drawChain({{2, 3}, {3, 3}, {2, 4}}, false);
@@ -68,7 +68,7 @@ TEST_F(BoardTest, MovingOntoAnEarlierPieceOfTheChainChangesNothing) {
   EXPECT_EQ(board->chain.size(), 2u);
 }
 
-TEST_F(BoardTest, DiagonalNeighbourJoinsOnlyWithinHalfAPieceOfItsCentre) {
+TEST_F(BoardChain, DiagonalNeighbourJoinsOnlyWithinHalfAPieceOfItsCentre) {
   load(kPlain);
   at(3, 4)->setAnimalType(G);  // the up-right neighbour of (4, 3)
   // A piece is 100 wide: the finger must come within 50 - 2 + 1 = 49 of the neighbour's centre.
@@ -84,7 +84,7 @@ TEST_F(BoardTest, DiagonalNeighbourJoinsOnlyWithinHalfAPieceOfItsCentre) {
 }
 
 // A quick swipe crosses cells between two move events; every cell on its way is still tested.
-TEST_F(BoardTest, SwipeLinksTheCellsItCrossesBetweenTwoMoveEvents) {
+TEST_F(BoardChain, SwipeLinksTheCellsItCrossesBetweenTwoMoveEvents) {
   struct Case {
     const char* what;
     std::vector<board_test::Spot> moves;  // one move event each, after touching (2, 3)
@@ -111,7 +111,7 @@ TEST_F(BoardTest, SwipeLinksTheCellsItCrossesBetweenTwoMoveEvents) {
   }
 }
 
-TEST_F(BoardTest, ChainStartsOnTheFirstAnimalTheFingerReaches) {
+TEST_F(BoardChain, ChainStartsOnTheFirstAnimalTheFingerReaches) {
   load(kPlain);
   at(2, 2)->setAnimalType(Stone);
   harness.touchDown(centre(2, 2));
@@ -123,7 +123,7 @@ TEST_F(BoardTest, ChainStartsOnTheFirstAnimalTheFingerReaches) {
 }
 
 // Sounds 1 to 9 and 20 share one file: a join or an undo shows as one more play of it.
-TEST_F(BoardTest, MovingBackOntoThePreviousPieceUndoesTheLastJoin) {
+TEST_F(BoardChain, MovingBackOntoThePreviousPieceUndoesTheLastJoin) {
   load(kPlain);
   const int width = board->boardWidth;
   drawChain({{2, 3}, {3, 3}, {2, 3}}, false);
@@ -141,7 +141,7 @@ TEST_F(BoardTest, MovingBackOntoThePreviousPieceUndoesTheLastJoin) {
 }
 
 // A piece that was just touched is mid-hop; the line still runs between the two cells' centres.
-TEST_F(BoardTest, ChainLineLiesBetweenTheCellCentresWhileThePieceHops) {
+TEST_F(BoardChain, ChainLineLiesBetweenTheCellCentresWhileThePieceHops) {
   load(kPlain);
   harness.touchDown(centre(2, 3));
   harness.stepFrames(4);
@@ -153,7 +153,7 @@ TEST_F(BoardTest, ChainLineLiesBetweenTheCellCentresWhileThePieceHops) {
   harness.touchCancel(centre(3, 3));
 }
 
-TEST_F(BoardTest, ColoursJoinsAnyAnimalAndTheNextAnimalFixesTheColour) {
+TEST_F(BoardChain, ColoursJoinsAnyAnimalAndTheNextAnimalFixesTheColour) {
   load(kPlain);
   struct Case {
     std::vector<AnimalType> row;  // types along row 0 from column 0
@@ -174,7 +174,7 @@ TEST_F(BoardTest, ColoursJoinsAnyAnimalAndTheNextAnimalFixesTheColour) {
   }
 }
 
-TEST_F(BoardTest, ShortChainReleasedLeavesNothingSelectedAndInputOpen) {
+TEST_F(BoardChain, ShortChainReleasedLeavesNothingSelectedAndInputOpen) {
   load(kPlain);
   drawChain({{2, 3}, {3, 3}});
   EXPECT_TRUE(board->chain.empty());
@@ -187,7 +187,7 @@ TEST_F(BoardTest, ShortChainReleasedLeavesNothingSelectedAndInputOpen) {
 
 // A chain let go without effect says so: its pieces shake (their looks, not their cells) and
 // sound 27 plays. A tap on one pet is no chain; a chain of three is a move.
-TEST_F(BoardTest, ChainReleasedWithoutEffectShakesAndBumps) {
+TEST_F(BoardChain, ChainReleasedWithoutEffectShakesAndBumps) {
   struct Case {
     const char* what;
     std::vector<board_test::Spot> cells;
@@ -225,7 +225,7 @@ TEST_F(BoardTest, ChainReleasedWithoutEffectShakesAndBumps) {
   }
 }
 
-TEST_F(BoardTest, JoinSoundsFollowTheChainLength) {
+TEST_F(BoardChain, JoinSoundsFollowTheChainLength) {
   load(kPlain);
   // Column 3 and row 6 give a G path of ten: (2..6, 3) then (6, 4..6) and (7..8, 6).
   for (int c = 4; c < 7; ++c) at(6, c)->setAnimalType(G);

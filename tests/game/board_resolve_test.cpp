@@ -9,7 +9,7 @@
 
 namespace {
 
-using board_test::BoardTest;
+using BoardResolve = board_test::BoardTest;
 using board_test::Spot;
 
 constexpr int kPlain = 901;   // 7 x 9; G in column 3, rows 2 to 6
@@ -18,7 +18,7 @@ constexpr int kSludge = 907;  // 3 x 3; G on J2, J1, J3 along the bottom; a ston
 
 bool gone(const pc::RefPtr<AnimalObj>& p) { return p->parent() == nullptr; }
 
-TEST_F(BoardTest, ChainPiecesPopInDrawingOrderSixHundredthsApart) {
+TEST_F(BoardResolve, ChainPiecesPopInDrawingOrderSixHundredthsApart) {
   load(kPlain);
   const auto before = snapshot();
   AnimalObj* pieces[3] = {at(4, 3), at(3, 3), at(2, 3)};
@@ -49,7 +49,7 @@ TEST_F(BoardTest, ChainPiecesPopInDrawingOrderSixHundredthsApart) {
 
 // The chain (2,3) .. (6,3) is drawn downwards; its first `specials` pieces carry powers. Whatever
 // their place, the powers fire from the end (6, 3).
-TEST_F(BoardTest, SpecialsInTheChainFireFromItsEnd) {
+TEST_F(BoardResolve, SpecialsInTheChainFireFromItsEnd) {
   struct Case {
     int specials;
     AnimalFunction power;   // of the specials
@@ -88,7 +88,7 @@ TEST_F(BoardTest, SpecialsInTheChainFireFromItsEnd) {
   }
 }
 
-TEST_F(BoardTest, ThreeOrMoreSpecialsMarkBeamStartsAroundTheEnd) {
+TEST_F(BoardResolve, ThreeOrMoreSpecialsMarkBeamStartsAroundTheEnd) {
   load(kPlain);
   for (int r = 2; r <= 4; ++r) at(r, 3)->changeFunctionType(Horizontal);
   drawChain({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}, false);
@@ -101,7 +101,7 @@ TEST_F(BoardTest, ThreeOrMoreSpecialsMarkBeamStartsAroundTheEnd) {
 
 // A row beam from the end (4, 3) reaches the special at (4, 0), which is not in the chain: it
 // fires across the beam, down its own column, whatever its own power.
-TEST_F(BoardTest, SpecialHitByABeamFiresAcrossIt) {
+TEST_F(BoardResolve, SpecialHitByABeamFiresAcrossIt) {
   for (AnimalFunction own : {Vertical, Horizontal}) {
     SCOPED_TRACE(own == Vertical ? "vertical" : "horizontal");
     load(kPlain);
@@ -122,7 +122,7 @@ TEST_F(BoardTest, SpecialHitByABeamFiresAcrossIt) {
 
 // Hit points of a cage after one move: Level - chain length in the chain, 5 less again when a
 // beam crosses it; a beam alone takes 5.
-TEST_F(BoardTest, CageDamageInAndOutOfTheChain) {
+TEST_F(BoardResolve, CageDamageInAndOutOfTheChain) {
   struct Case {
     const char* what;
     Spot cage;
@@ -159,7 +159,7 @@ TEST_F(BoardTest, CageDamageInAndOutOfTheChain) {
 // A cage that holds leaves the committed chain: when a beam breaks it in a later move it is no
 // longer the fifth piece of the old chain (no chain-place sound 15, and the play screen scores it
 // as a piece outside the chain).
-TEST_F(BoardTest, CageThatHoldsForgetsItsPlaceInTheChain) {
+TEST_F(BoardResolve, CageThatHoldsForgetsItsPlaceInTheChain) {
   load(kPlain);
   pc::RefPtr<AnimalObj> cage = at(6, 3);
   cage->setAnimalStateType(Cell);
@@ -178,7 +178,7 @@ TEST_F(BoardTest, CageThatHoldsForgetsItsPlaceInTheChain) {
   EXPECT_TRUE(timesOfSound(15).empty());
 }
 
-TEST_F(BoardTest, CagedPieceLabelShowsWhatTheChainWillLeave) {
+TEST_F(BoardResolve, CagedPieceLabelShowsWhatTheChainWillLeave) {
   load(kCage);
   AnimalObj* cage = at(1, 1);
   ASSERT_EQ(cage->getAnimalStateType(), Cell);
@@ -197,7 +197,7 @@ TEST_F(BoardTest, CagedPieceLabelShowsWhatTheChainWillLeave) {
 
 // The chain (2,2) -> (2,1) -> (2,0) with a Vertical first piece also fires up column 0: through a
 // stone of strength 1 on two layers of sludge, and a plain animal above it.
-TEST_F(BoardTest, RemovedAnimalsTakeOneSludgeLayerBlocksNone) {
+TEST_F(BoardResolve, RemovedAnimalsTakeOneSludgeLayerBlocksNone) {
   load(kSludge);
   EXPECT_EQ(board->boxAt(2, 2)->getLevel(), 3);
   at(2, 2)->changeFunctionType(Vertical);
@@ -225,7 +225,7 @@ TEST_F(BoardTest, RemovedAnimalsTakeOneSludgeLayerBlocksNone) {
 // What a beam along row 4 does to the block at (4, 0): a stone of strength 2 loses a step and
 // stays; a stone of strength 1 is removed, 0.8 s after its removal starts (ordinary pieces take
 // 0.3 s), and its cell is free for the refill; a diamond is never touched.
-TEST_F(BoardTest, ABeamOnAStoneOrADiamond) {
+TEST_F(BoardResolve, ABeamOnAStoneOrADiamond) {
   struct Case {
     const char* what;
     AnimalType type;
