@@ -252,6 +252,21 @@ class GameLayer : public pc::Layer {
   // --- stalemates (GameLayerStalemate.cpp) ---
 
   // --- boosts and the end-of-level bonus (GameLayerBoosts.cpp) ---
+ public:
+  void UpSkill();                         // fires the boost icons once the board is quiet
+  void MoveSkillBack(pc::Node* marker);   // fires the boost of the marker's tag (1, 2, 3)
+  void InitSkillLife(pc::Node* marker);   // three extra moves fly to the move counter
+  void InitSkillSuper(pc::Node* marker);  // two spirits make two supergems
+  void InitSkillColor(pc::Node* marker);  // up to ten animals take one colour
+  void SkillMoveEnd();                    // the boosts are done: input opens
+  void GameOverAddSkillMoveEnd(pc::Node* spirit, AnimalObj* piece);  // a bonus spirit arrived
+  const SkillData& skills() const { return skills_; }
+
+ private:
+  void addStarBurst(pc::Vec2 at);
+  void splashRecolour(AnimalObj* piece, AnimalType colour);
+  SkillData skills_;
+  pc::Node* skillIcons_ = nullptr;  // the boost icons until they fire
 
   // --- the guided tutorial (GameLayerTutorial.cpp) ---
  public:
@@ -291,4 +306,14 @@ class GameLayer : public pc::Layer {
   void matchMarkersToTiles();
 
   // --- spirits (GameLayerSpirits.cpp) ---
+ public:
+  // A random animal that may become a supergem, or null when there is none.
+  AnimalObj* createShock();
+  void moveEndShock(pc::Node* spirit, AnimalObj* piece);  // a spirit has landed on `piece`
+  void ShockFlyMusic();
+
+ private:
+  bool mayBecomeSupergem(const AnimalObj* piece) const;
+  pc::Node* launchSpirit(pc::Vec2 from);  // a new spirit rising from `from`, in shockObjs
+  AnimalObj* tutorialSpiritTarget() const;
 };

@@ -2,6 +2,7 @@
 // batches, extra moves, the move counter of the first levels, and the analytics events.
 #include "scene_support.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/LabelAtlas.h"
@@ -105,7 +106,11 @@ TEST_F(SceneEnd, TheBonusHandsOutMovesInBatches) {
     for (std::size_t i = 0; i < changes.size(); ++i) {
       EXPECT_EQ(changes[i].moves, c.counter[i]) << c.moves << " moves, batch " << i;
       const double next = i + 1 < changes.size() ? changes[i + 1].time : winTime;
-      EXPECT_NEAR(next - changes[i].time, c.waits[i], 0.05) << c.moves << " moves, batch " << i;
+      // Longer by steps of 0.5 s while the crosses of the batch are still clearing the board.
+      const double extra = next - changes[i].time - c.waits[i];
+      EXPECT_GT(extra, -0.05) << c.moves << " moves, batch " << i;
+      EXPECT_NEAR(extra, std::round(extra / 0.5) * 0.5, 0.05) << c.moves << " moves, batch " << i;
+      EXPECT_LT(extra, 3) << c.moves << " moves, batch " << i;
     }
   }
 }

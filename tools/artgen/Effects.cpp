@@ -285,12 +285,13 @@ void drawSpirit(cairo_t* cr, int w, int h) {
 
 // The glow behind a chain piece that will release a spirit: turning rays and a breathing ring.
 // Rays alternate long and short, so they turn two spacings per loop: the last frame runs
-// smoothly into the first.
+// smoothly into the first. It reaches over the neighbouring cells, so it stays light enough
+// for the chain line under it to show through.
 void drawSpiritGlowFrame(cairo_t* cr, int w, int h, int frame, int count) {
   const double t = double(frame) / count, cx = w / 2.0, cy = h / 2.0;
   const int rays = 10;
   const double pulse = 0.5 + 0.5 * std::sin(2 * kPi * t);
-  glow(cr, cx, cy, w * 0.5, kSun, 0.55 + 0.25 * pulse);
+  glow(cr, cx, cy, w * 0.5, kSun, 0.3 + 0.15 * pulse);
   for (int i = 0; i < rays; ++i) {
     double a = 2 * kPi * (i + 2 * t) / rays;
     double r0 = w * 0.25, r1 = w * (i % 2 ? 0.42 : 0.49);
@@ -299,12 +300,12 @@ void drawSpiritGlowFrame(cairo_t* cr, int w, int h, int frame, int count) {
     cairo_line_to(cr, cx + r0 * std::cos(a + 0.12), cy + r0 * std::sin(a + 0.12));
     cairo_close_path(cr);
   }
-  setColour(cr, kCream, 0.75);
+  setColour(cr, kCream, 0.45);
   cairo_fill(cr);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, w * (0.36 + 0.03 * pulse), 0, 2 * kPi);
-  setColour(cr, kWhite, 0.5 + 0.4 * pulse);
-  cairo_set_line_width(cr, 5);
+  setColour(cr, kWhite, 0.3 + 0.3 * pulse);
+  cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
 
