@@ -306,3 +306,35 @@ TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
 }
 
 }  // namespace
+
+TEST(SimSession, TheBoostsFireBeforeTheFirstMove) {
+  sim::SessionOptions options = levelOptions(4);
+  options.boosts = SkillData{1, 1, 1};
+  sim::Session session(options);
+  session.start();
+  ASSERT_TRUE(session.runUntilInputReady());
+  session.stepSeconds(0.5);  // the last supergem lands
+  const Json::Value state = session.dump();
+  EXPECT_EQ(state["movesLeft"].asInt(), 13);
+  int supergems = 0;
+  for (const Json::Value& row : state["cells"])
+    for (const Json::Value& cell : row) supergems += cell["function"].asInt() != None;
+  EXPECT_EQ(supergems, 2);
+  EXPECT_EQ(state["spirits"].size(), 0u);
+}
+
+TEST(SimSession, TheDumpListsTheSpiritsInFlight) {
+  sim::Session session(levelOptions(4));
+  session.start();
+  ASSERT_TRUE(session.runUntilInputReady());
+  // Seven greens along the bottom row: one spirit rises from the seventh.
+  std::vector<pc::Vec2> points;
+  for (int col = 0; col < 7; ++col) points.push_back(session.cellCentre({8, col}));
+  session.drag(points);
+  const Json::Value rising = session.dump();
+  ASSERT_EQ(rising["spirits"].size(), 1u);
+  EXPECT_EQ(rising["spirits"][0]["x"].asInt(), static_cast<int>(points.back().x));
+  ASSERT_TRUE(session.runUntilInputReady());
+  session.stepSeconds(0.3);
+  EXPECT_EQ(session.dump()["spirits"].size(), 0u);
+}

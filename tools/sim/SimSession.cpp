@@ -11,6 +11,7 @@
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "LevelManager.h"
+#include "ShockObj.h"
 #include "UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -309,6 +310,15 @@ Json::Value Session::dump() {
     }
     out["cells"] = cells;
     out["tiles"] = tiles;
+    Json::Value spirits(Json::arrayValue);  // released or sent and not landed yet
+    for (const pc::Node* child : layer->children()) {
+      if (!dynamic_cast<const ShockObj*>(child)) continue;
+      Json::Value spirit;
+      spirit["x"] = std::round(child->position().x);
+      spirit["y"] = std::round(child->position().y);
+      spirits.append(spirit);
+    }
+    out["spirits"] = spirits;
   }
 
   Json::Value sounds(Json::arrayValue);
