@@ -310,14 +310,21 @@ void drawSpiritGlowFrame(cairo_t* cr, int w, int h, int frame, int count) {
 }
 
 // The colour splash drawn in white so the board can tint it with the splash colour: a splat
-// that bursts open into droplets and sparkles.
+// that bursts open into droplets and sparkles. It plays over the pet that takes the colour, so
+// the splat stays see-through: the new pet shows under it.
 void drawColourSplashFrame(cairo_t* cr, int w, int h, int frame, int count) {
   const double t = double(frame) / (count - 1), cx = w / 2.0, cy = h / 2.0;
   const Rgb edge{0.78, 0.78, 0.78};
   const double blob = std::sin(kPi * clamp01(t * 1.4));
   if (blob > 0.02) {
     splatPath(cr, cx, cy, 14 + 34 * blob, 8, 0.14, 0.3 + t);
-    fillAndOutline(cr, kWhite, clamp01(blob * 1.2), edge, 3);
+    const double alpha = clamp01(blob * 1.2);
+    setColour(cr, kWhite, 0.3 * alpha);
+    cairo_fill_preserve(cr);
+    setColour(cr, kWhite, alpha);
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
   }
   Dice dice(41);
   const double spread = std::sqrt(t);
