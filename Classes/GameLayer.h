@@ -311,9 +311,11 @@ class GameLayer : public pc::Layer {
   AnimalObj* createShock();
   void moveEndShock(pc::Node* spirit, AnimalObj* piece);  // a spirit has landed on `piece`
   void ShockFlyMusic();
+  // A new spirit rising from `from` (board points), in shockObjs: it lands with the move's
+  // spirits. A supergem the board scrolls away sends one.
+  pc::Node* launchSpirit(pc::Vec2 from);
 
  private:
   bool mayBecomeSupergem(const AnimalObj* piece) const;
-  pc::Node* launchSpirit(pc::Vec2 from);  // a new spirit rising from `from`, in shockObjs
   AnimalObj* tutorialSpiritTarget() const;
 };
