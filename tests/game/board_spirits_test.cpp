@@ -21,6 +21,7 @@ const std::vector<Cell> kGreens = {{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5
 
 class Spirits : public SceneTest {
  protected:
+  void TearDown() override { TutorialManager::getInstance()->setIsTutorial(false); }
   std::vector<ShockObj*> spirits() const {
     std::vector<ShockObj*> found;
     for (pc::Node* child : board->children())
@@ -143,7 +144,6 @@ TEST_F(Spirits, TheTutorialCellIsWhereSpiritsLand) {
   draw(7);
   release(7);
   ASSERT_TRUE(stepUntil([&] { return ready() && spirits().empty(); }));
-  TutorialManager::getInstance()->setIsTutorial(false);
   EXPECT_EQ(board->animalAt(5, 2)->getAnimalFunction(), Horizontal);
   EXPECT_EQ(supergems(), 1);
 }
