@@ -172,13 +172,19 @@ void BM_BoostsAndBonusAlone(benchmark::State& state) {
   auto harness = std::make_unique<pc::test::Harness>(benchOptions());
   Play(*harness, 1, kAllBoosts).bonusWith(10);
   long seed = 1;
+  double gameSeconds = 0;
   for (auto _ : state) {
+    const double start = pc::Director::shared().gameTime();
     Play play(*harness, ++seed, kAllBoosts);
     if (!play.settle() || !play.bonusWith(10)) {
       state.SkipWithError("the bonus did not end in a win");
       break;
     }
+    state.PauseTiming();
+    gameSeconds += pc::Director::shared().gameTime() - start;
+    state.ResumeTiming();
   }
+  state.counters["game_s_per_play"] = benchmark::Counter(gameSeconds / double(state.iterations()));
 }
 BENCHMARK(BM_BoostsAndBonusAlone)->Unit(benchmark::kMillisecond);
 
