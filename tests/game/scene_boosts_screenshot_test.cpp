@@ -53,8 +53,7 @@ class BoostShots : public ::testing::Test {
     std::vector<pc::Color4B> box;
     for (int dy = -10; dy <= 10; ++dy)
       for (int dx = -10; dx <= 10; ++dx)
-        EXPECT_TRUE(
-            h.pixelAt(static_cast<int>(p.x) + dx, 1280 - static_cast<int>(p.y) + dy, box.emplace_back()));
+        box.push_back(h.pixelAtPoint(p + pc::Vec2(static_cast<float>(dx), static_cast<float>(dy))));
     return box;
   }
   // Frames run without drawing (the software renderer is slow); the frame before a screenshot
@@ -83,9 +82,8 @@ class BoostShots : public ::testing::Test {
     int best = 0;
     for (int dy = -5; dy <= 5; ++dy) {
       for (int dx = -5; dx <= 5; ++dx) {
-        pc::Color4B c;
-        if (h.pixelAt(static_cast<int>(p.x) + dx, 1280 - static_cast<int>(p.y) + dy, c))
-          best = std::max(best, c.r + c.g);
+        const pc::Color4B c = h.pixelAtPoint(p + pc::Vec2(static_cast<float>(dx), static_cast<float>(dy)));
+        best = std::max(best, c.r + c.g);
       }
     }
     return best;
