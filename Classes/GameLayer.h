@@ -264,7 +264,6 @@ class GameLayer : public pc::Layer {
 
  private:
   void addStarBurst(pc::Vec2 at);
-  void splashRecolour(AnimalObj* piece, AnimalType colour);
   SkillData skills_;
   pc::Node* skillIcons_ = nullptr;  // the boost icons until they fire
 

@@ -177,8 +177,8 @@ void GameLayer::InitSkillColor(pc::Node*) {
   const pc::Color3B tint = splashTint(colour);
   std::vector<AnimalObj*> candidates;
   for (AnimalObj* p : animals) {
-    if (p && isAnimalColour(p->getAnimalType()) && p->getAnimalType() != colour &&
-        p->getAnimalFunction() == None && p->getAnimalStateType() == Normal)
+    if (IsAnimal(p) && p->getAnimalType() != colour && p->getAnimalFunction() == None &&
+        p->getAnimalStateType() == Normal)
       candidates.push_back(p);
   }
   for (int i = 0; i < kSplashedAnimals && !candidates.empty(); ++i) {
@@ -189,21 +189,10 @@ void GameLayer::InitSkillColor(pc::Node*) {
     splash->setColor(tint);
     splash->setPosition(chosen->position());
     addChild(splash, kZSplashEffect);
-    splashRecolour(chosen, colour);
+    ChangeAnimal(chosen, colour);
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
   }
   noItemSpawn = false;
-}
-
-// The piece gives way to a plain animal of `colour` in the same cell.
-void GameLayer::splashRecolour(AnimalObj* piece, AnimalType colour) {
-  const int row = piece->getRow(), col = piece->getCol();
-  AnimalObj* fresh = AnimalObj::create(row, col, colour, 1, this, Normal);
-  fresh->setPosition(positionOfItem(row, col));
-  addChild(fresh, piece->zOrder());
-  piece->removeFromParent();
-  animals[row * boardWidth + col] = fresh;
-  playSound(48);  // "colorsplash"
 }
 
 void GameLayer::SkillMoveEnd() { touchReady = true; }
