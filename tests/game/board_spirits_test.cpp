@@ -154,9 +154,11 @@ TEST_F(Spirits, TheTutorialCellIsWhereSpiritsLand) {
 namespace board_test {
 namespace {
 
+using SpiritTargets = BoardTest;
+
 // Fixture level 970: a stone, a slime, a diamond, the colours piece, caged pets, a bomb and a
 // changing pet around two plain reds at (2, 1) and (2, 2).
-TEST_F(BoardTest, OnlyPlainAnimalsMayBecomeSupergems) {
+TEST_F(SpiritTargets, OnlyPlainAnimalsMayBecomeSupergems) {
   load(970);
   at(2, 2)->changeFunctionType(Vertical);
   for (long seed = 1; seed <= 20; ++seed) {
