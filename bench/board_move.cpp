@@ -1,5 +1,6 @@
 // A whole move on a full 7 x 9 board, from the release of the chain until input returns, in the
-// scenario runner's headless session (target: at most 2 ms of CPU per move); and the frames of
+// scenario runner's headless session (target: at most 2 ms of CPU per move), over a mix of
+// chains of 3, 6 and 10 pieces with row and column powers (ChainMix.h); and the frames of
 // the play screen drawn in a real window while chains resolve (run under Xvfb on a machine
 // without a display; skipped when no window can be opened).
 //
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ChainMix.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "SimSession.h"
@@ -30,34 +32,10 @@ sim::SessionOptions fullBoard(long seed) {
   return options;
 }
 
-// The first chain of three same-coloured animals on the board, in board order; empty if none.
-std::vector<sim::Cell> findChain(const GameLayer& board) {
-  const int dr[] = {-1, 1, 0, 0, -1, -1, 1, 1}, dc[] = {0, 0, -1, 1, -1, 1, -1, 1};
-  auto colourAt = [&](int r, int c) {
-    const AnimalObj* p = board.animalAt(r, c);
-    return p && isAnimalColour(p->getAnimalType()) ? int(p->getAnimalType()) : 0;
-  };
-  for (int r = 0; r < board.boardHeight; ++r) {
-    for (int c = 0; c < board.boardWidth; ++c) {
-      const int colour = colourAt(r, c);
-      if (!colour) continue;
-      for (int i = 0; i < 8; ++i) {
-        const int r1 = r + dr[i], c1 = c + dc[i];
-        if (colourAt(r1, c1) != colour) continue;
-        for (int j = 0; j < 8; ++j) {
-          const int r2 = r1 + dr[j], c2 = c1 + dc[j];
-          if ((r2 != r || c2 != c) && colourAt(r2, c2) == colour) return {{r, c}, {r1, c1}, {r2, c2}};
-        }
-      }
-    }
-  }
-  return {};
-}
-
-// Touches and draws the chain but does not release it; false when the board has none.
-bool drawWithoutRelease(sim::Session& session, std::vector<pc::Vec2>& points) {
+// Touches and draws the mix's next chain but does not release it; false when the board has none.
+bool drawWithoutRelease(sim::Session& session, bench::ChainMix& mix, std::vector<pc::Vec2>& points) {
   session.runUntilInputReady();
-  const std::vector<sim::Cell> cells = findChain(*session.board());
+  const std::vector<sim::Cell> cells = mix.next(*session.board());
   if (cells.empty()) return false;
   points.clear();
   for (const sim::Cell& cell : cells) points.push_back(session.cellCentre(cell));
@@ -81,11 +59,12 @@ void BM_MoveReleaseToInput(benchmark::State& state) {
   auto session = std::make_unique<sim::Session>(fullBoard(seed));
   session->start();
   std::vector<pc::Vec2> points;
+  bench::ChainMix mix;
   double gameSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     keepPlaying(*session);
-    while (!drawWithoutRelease(*session, points)) {  // a board without a chain: a fresh one
+    while (!drawWithoutRelease(*session, mix, points)) {  // a board without a chain: a fresh one
       session.reset();
       session = std::make_unique<sim::Session>(fullBoard(++seed));
       session->start();
@@ -102,6 +81,8 @@ void BM_MoveReleaseToInput(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["game_s_per_move"] = benchmark::Counter(gameSeconds / double(state.iterations()));
+  state.counters["pieces_per_move"] =
+      benchmark::Counter(double(mix.piecesDrawn()) / double(mix.chainsDrawn()));
 }
 BENCHMARK(BM_MoveReleaseToInput)->Unit(benchmark::kMillisecond);
 
@@ -128,12 +109,13 @@ void BM_WindowFrameWhileAChainResolves(benchmark::State& state) {
     sim::Session session(options);
     session.start();
     std::vector<pc::Vec2> points;
+    bench::ChainMix mix;
     bool resolving = false;
     for (auto _ : state) {
       if (!resolving || session.inputReady()) {
         state.PauseTiming();
         keepPlaying(session);
-        resolving = drawWithoutRelease(session, points);
+        resolving = drawWithoutRelease(session, mix, points);
         if (resolving) session.touchUp(points.back());
         state.ResumeTiming();
       }

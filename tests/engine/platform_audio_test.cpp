@@ -7,6 +7,7 @@
 #include "Harness.h"
 #include "TempFolder.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
 
 using pc::Audio;
 using pc::SoundEvent;
@@ -84,6 +85,20 @@ TEST_F(AudioTest, AMissingSoundIsReportedOncePerPathAndStaysSilent) {
   for (const std::string& line : h.logLines()) lines += line.find("music/none.ogg") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_TRUE(h.logContains("music/nomusic.ogg"));
+}
+
+// Sounds are found once, not on every play; a change of the resource folders looks again.
+TEST_F(AudioTest, ASoundIsLookedUpAgainWhenTheFoldersChange) {
+  audio.playEffect("music/click.ogg");
+  EXPECT_EQ(h.effectCount("music/click.ogg"), 1);
+  pc::test::TempFolder other("other-sounds");
+  pc::FileUtils::shared().setFixtureFolder(other.path());  // has no click
+  audio.playEffect("music/click.ogg");
+  EXPECT_EQ(h.effectCount("music/click.ogg"), 1);
+  EXPECT_TRUE(h.logContains("music/click.ogg"));
+  pc::FileUtils::shared().setFixtureFolder(sounds.path());
+  audio.playEffect("music/click.ogg");
+  EXPECT_EQ(h.effectCount("music/click.ogg"), 2);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "SimSession.h"
 #include "engine/platform/InputRecording.h"
+#include "engine/render/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -227,6 +228,30 @@ TEST(SimSession, AChainWaitsForInputToReturn) {
   for (const Json::Value& row : state["cells"])
     for (const Json::Value& cell : row)
       EXPECT_FALSE(cell.isNull()) << "the board refilled before input returned";
+}
+
+// A bot plays game after game in one process: the pictures and sheets of one play stay for the
+// next on the same folders; other folders may name other pictures alike, so they load afresh.
+TEST(SimSession, PicturesStayCachedForTheNextSessionOnTheSameFolders) {
+  const pc::Texture* first = nullptr;
+  {
+    sim::Session session(levelOptions(4));
+    session.start();
+    session.stepFrames(1);
+    first = pc::TextureCache::shared().find("UI/GameUI/game_sun.png");
+    ASSERT_NE(first, nullptr);
+  }
+  {
+    sim::Session again(levelOptions(4));
+    again.start();
+    again.stepFrames(1);
+    EXPECT_EQ(pc::TextureCache::shared().find("UI/GameUI/game_sun.png"), first);
+    EXPECT_TRUE(again.chain({{8, 0}, {8, 1}, {8, 2}}));
+  }
+  sim::SessionOptions elsewhere = levelOptions(4);
+  elsewhere.resourceFolders.push_back(std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bench");
+  sim::Session other(elsewhere);
+  EXPECT_EQ(pc::TextureCache::shared().find("UI/GameUI/game_sun.png"), nullptr);
 }
 
 TEST(SimSession, ARecordedSessionReplaysToTheSameState) {

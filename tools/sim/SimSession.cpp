@@ -69,6 +69,22 @@ const char* outcomeName(GameScene::Outcome outcome) {
   }
 }
 
+// The resource folders the picture and sheet caches were filled from. Sessions one after another
+// on the same folders keep them (a bot plays thousands of games in one process); other folders
+// may hold other pictures under the same names, so the caches start again.
+std::vector<std::string>& cachedFolders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+void dropCachesUnlessFrom(const std::vector<std::string>& folders) {
+  if (folders == cachedFolders()) return;
+  pc::SpriteFrameCache::shared().clear();
+  pc::TextureCache::shared().clear();
+  pc::AutoreleasePool::current().drain();
+  cachedFolders() = folders;
+}
+
 }  // namespace
 
 struct Session::Engine {
@@ -91,6 +107,7 @@ Session::Session(SessionOptions options)
   std::vector<std::string> folders = options_.resourceFolders;
   folders.push_back(PETCHAIN_GENERATED_DIR);
   folders.push_back(PETCHAIN_AUTHORED_DIR);
+  dropCachesUnlessFrom(folders);
   files.setSearchFolders(folders);
   files.setWritableFolder(engine_->dataFolder);
   pc::Settings::shared().open(engine_->dataFolder + "/settings.db");
@@ -120,9 +137,7 @@ Session::~Session() {
   if (options_.recorder) options_.recorder->finish(director.frameCount());
   engine_->scene = nullptr;
   director.reset();
-  pc::SpriteFrameCache::shared().clear();
-  pc::TextureCache::shared().clear();
-  pc::AutoreleasePool::current().drain();
+  pc::AutoreleasePool::current().drain();  // the pictures and sheets stay cached (see above)
   director.setBackends(nullptr, nullptr, nullptr);
   pc::TouchDispatcher::shared().cancelAll();
   pc::HostCalls::shared().setBackend(nullptr);

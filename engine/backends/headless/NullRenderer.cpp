@@ -1,4 +1,4 @@
-// The null renderer: real image decoding, no drawing.
+// The null renderer: texture handles and sizes, no pixels, no drawing.
 #include "headless/NullRenderer.h"
 
 #include "engine/render/Image.h"

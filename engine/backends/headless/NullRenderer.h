@@ -1,6 +1,7 @@
-// NullRenderer: the render backend of headless runs that take no screenshots. It decodes
-// images for real (so textures, sprites and labels get their true sizes) and hands out texture
-// handles, but draws nothing; it only remembers how much the last frame would have drawn.
+// NullRenderer: the render backend of headless runs that take no screenshots. It draws nothing,
+// so it needs no pixels: textures take their true sizes from the image headers (so sprites and
+// labels are laid out as on screen) and it hands out texture handles for them. It only
+// remembers how much the last frame would have drawn.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@ class NullRenderer : public RenderBackend {
  public:
   ~NullRenderer() override;  // textures still alive forget it, so none calls back into a dead one
   bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height) override;
+  bool needsPixels() const override { return false; }
   TextureHandle createTexture(const uint8_t* rgba, int width, int height) override;
   void destroyTexture(TextureHandle texture) override;
   void renderFrame(const DrawList& list, Color4B clearColor) override;

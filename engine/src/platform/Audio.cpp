@@ -25,7 +25,14 @@ Audio& Audio::shared() {
 }
 
 std::string Audio::resolve(const std::string& path) {
-  std::string full = FileUtils::shared().fullPath(path);
+  const FileUtils& files = FileUtils::shared();
+  if (foundRevision_ != files.foldersRevision()) {
+    found_.clear();
+    foundRevision_ = files.foldersRevision();
+  }
+  if (auto it = found_.find(path); it != found_.end()) return it->second;
+  std::string full = files.fullPath(path);
+  if (!full.empty()) found_.emplace(path, full);
   if (full.empty() && reportedMissing_.insert(path).second) {
     log("Audio: cannot find the sound \"%s\"; it stays silent", path.c_str());
   }
@@ -76,6 +83,7 @@ void Audio::setEffectsVolume(float volume) { effectsVolume_ = clampVolume(volume
 void Audio::reset() {
   musicVolume_ = effectsVolume_ = 1;
   reportedMissing_.clear();
+  found_.clear();
 }
 
 }  // namespace pc

@@ -54,9 +54,15 @@ FileUtils& FileUtils::shared() {
   return instance;
 }
 
-void FileUtils::setSearchFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
+void FileUtils::setSearchFolders(std::vector<std::string> folders) {
+  folders_ = std::move(folders);
+  ++revision_;
+}
 
-void FileUtils::setFixtureFolder(const std::string& folder) { fixture_ = folder; }
+void FileUtils::setFixtureFolder(const std::string& folder) {
+  fixture_ = folder;
+  ++revision_;
+}
 
 std::string FileUtils::fullPath(const std::string& path) const {
   if (path.empty()) return "";

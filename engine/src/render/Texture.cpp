@@ -3,7 +3,9 @@
 #include <unordered_set>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Backends.h"
+#include "engine/render/Image.h"
 
 namespace pc {
 
@@ -36,8 +38,20 @@ Texture* Texture::createFromPixels(const std::string& path, const uint8_t* rgba,
   return t;
 }
 
+Texture* Texture::createSized(const std::string& path, const std::string& imageFile, int width, int height) {
+  Texture* t = makeAutoreleased<Texture>();
+  t->path_ = path;
+  if (width > 0 && height > 0) {
+    t->width_ = width;
+    t->height_ = height;
+    t->pendingFile_ = imageFile;
+  }
+  return t;
+}
+
 void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   releaseHandle();
+  pendingFile_.clear();
   if (!rgba || width <= 0 || height <= 0) {
     width_ = height_ = 0;
     pixels_.clear();
@@ -48,12 +62,39 @@ void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
 }
 
+const std::vector<uint8_t>& Texture::pixels() const {
+  decodePendingPixels();
+  return pixels_;
+}
+
+bool Texture::decodePendingPixels() const {
+  if (pendingFile_.empty()) return !pixels_.empty();
+  const std::string file = std::move(pendingFile_);
+  pendingFile_.clear();
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  std::string reason;
+  if (!decodeImagePixels(file, rgba, w, h, &reason)) {
+    log("cannot load image %s: %s", path_.c_str(), reason.c_str());
+    return false;
+  }
+  if (w != width_ || h != height_) {
+    log("cannot load image %s: its header says %d x %d, its pixels are %d x %d", path_.c_str(), width_,
+        height_, w, h);
+    return false;
+  }
+  pixels_ = std::move(rgba);
+  return true;
+}
+
 TextureHandle Texture::handle() const {
   RenderBackend* backend = Director::shared().renderBackend();
   if (uploadedTo_ == backend) return handle_;
   releaseHandle();
   if (!backend || isEmpty()) return 0;
-  handle_ = backend->createTexture(pixels_.data(), width_, height_);
+  const bool withPixels = backend->needsPixels();
+  if (withPixels && !decodePendingPixels()) return 0;  // a file that stopped decoding draws nothing
+  handle_ = backend->createTexture(withPixels ? pixels_.data() : nullptr, width_, height_);
   uploadedTo_ = backend;
   return handle_;
 }

@@ -14,28 +14,33 @@ TextureCache& TextureCache::shared() {
 }
 
 namespace {
-bool decode(const std::string& fullPath, std::vector<uint8_t>& rgba, int& w, int& h, std::string& reason) {
-  // A backend may decode its own way; without one the engine's decoder still gives true sizes.
-  if (RenderBackend* backend = Director::shared().renderBackend()) {
-    if (backend->decodeImage(fullPath, rgba, w, h)) return true;
-    reason = "not a readable PNG or JPEG image";
-    return false;
+// A backend that draws decodes the picture (its own way, if it has one). Without one, or with one
+// that shows nothing, the header's size is all a texture needs until a drawing backend asks.
+Texture* loadFile(const std::string& path, const std::string& fullPath, std::string& reason) {
+  RenderBackend* backend = Director::shared().renderBackend();
+  int w = 0, h = 0;
+  if (!backend || !backend->needsPixels()) {
+    if (!readImageSize(fullPath, w, h, &reason)) return nullptr;
+    return Texture::createSized(path, fullPath, w, h);
   }
-  return decodeImagePixels(fullPath, rgba, w, h, &reason);
+  std::vector<uint8_t> rgba;
+  if (!backend->decodeImage(fullPath, rgba, w, h)) {
+    reason = "not a readable PNG or JPEG image";
+    return nullptr;
+  }
+  return Texture::createFromPixels(path, rgba.data(), w, h);
 }
 }  // namespace
 
 Texture* TextureCache::load(const std::string& path) {
   if (Texture* cached = find(path)) return cached;
-  std::vector<uint8_t> rgba;
-  int w = 0, h = 0;
   std::string reason;
   const std::string full = path.empty() ? std::string() : FileUtils::shared().fullPath(path);
   Texture* texture = nullptr;
   if (full.empty()) {
     reason = "file not found";
-  } else if (decode(full, rgba, w, h, reason)) {
-    texture = Texture::createFromPixels(path, rgba.data(), w, h);
+  } else {
+    texture = loadFile(path, full, reason);
   }
   if (!texture) {
     log("cannot load image %s: %s", path.c_str(), reason.c_str());

@@ -4,8 +4,10 @@
 // recorder in tests).
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace pc {
 
@@ -30,10 +32,13 @@ class Audio {
   void reset();
 
  private:
-  // The full path of a sound, or "" after logging (once per path) that it is missing.
+  // The full path of a sound, or "" after logging (once per path) that it is missing. Found
+  // paths are kept until the search folders change: a sound plays on every move.
   std::string resolve(const std::string& path);
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::set<std::string> reportedMissing_;
+  std::unordered_map<std::string, std::string> found_;
+  uint64_t foundRevision_ = 0;
 };
 
 }  // namespace pc

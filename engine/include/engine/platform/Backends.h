@@ -19,6 +19,9 @@ class RenderBackend {
   // Decodes an image file (PNG or JPEG) into straight RGBA8 pixels; false when unreadable.
   virtual bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width,
                            int& height) = 0;
+  // False for a backend that never shows a pixel (the null renderer): textures then learn only
+  // their sizes from the image headers and are handed over without pixels (rgba is null).
+  virtual bool needsPixels() const { return true; }
   virtual TextureHandle createTexture(const uint8_t* rgba, int width, int height) = 0;
   virtual void destroyTexture(TextureHandle texture) = 0;
   // Draws one frame: clear, the list, present (a headless backend may keep it for screenshots).

@@ -22,6 +22,8 @@ class FileUtils {
   const std::vector<std::string>& searchFolders() const { return folders_; }
   void setFixtureFolder(const std::string& folder);  // "" = none; searched before the rest
   const std::string& fixtureFolder() const { return fixture_; }
+  // Counts the changes of the folders above, so a cache of found paths knows when to forget.
+  uint64_t foldersRevision() const { return revision_; }
 
   // The full path of an existing file, or "" when it is found nowhere.
   std::string fullPath(const std::string& path) const;
@@ -40,6 +42,7 @@ class FileUtils {
   std::vector<std::string> folders_;
   std::string fixture_;
   std::string writable_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace pc

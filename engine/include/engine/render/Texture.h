@@ -5,6 +5,9 @@
 //
 // A texture keeps its pixels and uploads them to the director's render backend the first time it
 // is drawn, so textures made before a backend exists (or after one was replaced) still draw.
+// A texture loaded while no backend draws (headless without screenshots) knows only its size
+// from the file's header; it decodes its pixels the first time a drawing backend or pixels()
+// asks for them.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,9 @@ class Texture : public Ref {
   Texture();
   static Texture* createEmpty(const std::string& path);  // the stand-in for a missing file
   static Texture* createFromPixels(const std::string& path, const uint8_t* rgba, int width, int height);
+  // A texture of the picture in `imageFile` (a full path) whose size is known and whose pixels
+  // are decoded when first needed.
+  static Texture* createSized(const std::string& path, const std::string& imageFile, int width, int height);
   bool init() { return true; }
   // The backend handle, uploading first when needed; 0 for an empty texture or without backend.
   TextureHandle handle() const;
@@ -30,8 +36,9 @@ class Texture : public Ref {
   int height() const { return height_; }
   const std::string& path() const { return path_; }
   bool isEmpty() const { return width_ == 0 || height_ == 0; }
-  // Straight RGBA8, row-major from the top row; empty for an empty texture.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Straight RGBA8, row-major from the top row; empty for an empty texture (and for a sized
+  // texture whose file no longer decodes, which then draws nothing).
+  const std::vector<uint8_t>& pixels() const;
   // Replaces the pixels (a label re-rendered); the next draw uploads them.
   void setPixels(const uint8_t* rgba, int width, int height);
 
@@ -45,8 +52,10 @@ class Texture : public Ref {
  private:
   friend class TextureCache;
   void releaseHandle() const;
+  bool decodePendingPixels() const;  // false when they cannot be had
   std::string path_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::string pendingFile_;  // the file to decode the pixels from; empty once they are in
   mutable TextureHandle handle_ = 0;
   mutable RenderBackend* uploadedTo_ = nullptr;
   int width_ = 0, height_ = 0;
