@@ -8,6 +8,7 @@
 #include "ParticleFireworksDestory.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -232,6 +233,22 @@ void AnimalObj::addShadowAndShockMark() {
   shockMark_ = pc::Sprite::create("eff/createshock/shock_1.png");
   shockMark_->setVisible(false);
   container_->addChild(shockMark_, kZShock);
+}
+
+// --- drawing ---
+
+void AnimalObj::visit(const pc::DrawContext& context) {
+  pc::Node* clip = isVisible() && context.list && layer_ ? layer_->entryClipFor(this) : nullptr;
+  if (!clip) {
+    Node::visit(context);
+    return;
+  }
+  pc::DrawList& list = *context.list;
+  list.beginStencil({});
+  clip->visit(context);  // the stencil lies in the board's space, as this piece does
+  list.beginClippedContent();
+  Node::visit(context);
+  list.endClip();
 }
 
 // --- selection ---

@@ -85,6 +85,9 @@ class AnimalObj : public pc::Node {
 
   GameLayer* gameLayer() const { return layer_; }
 
+  // Draws clipped at the board's top edge while the piece drops in from above it.
+  void visit(const pc::DrawContext& context) override;
+
   // The looks, for the board's effects and for tests (null where the kind has none).
   pc::Node* looks() const { return container_; }  // every look: moved, shaken or shrunk together
   pc::Sprite* mainSprite() const { return mainSprite_; }

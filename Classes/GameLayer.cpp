@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Animation.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 
 namespace act = pc::act;
@@ -120,6 +121,7 @@ void GameLayer::initMatrix() {
     }
   }
   placeClouds();
+  makeEntryClip();
 
   for (AnimalBox* box : boxes)
     if (box) box->upSludge();
@@ -128,6 +130,20 @@ void GameLayer::initMatrix() {
   InitTutorial();
   scheduleOnce("stalemate", kSettlePoll, [this](float) { CheckStalemate(); });
   boardReady = true;
+}
+
+void GameLayer::makeEntryClip() {
+  const pc::Size visible = pc::Director::shared().visibleSize();
+  topRowCentreY_ = positionOfItem(0, 0).y;
+  const float topEdge = topRowCentreY_ + 50;  // cells are 100 points
+  // As wide as three screens and from a screen below: only the top edge clips.
+  entryClip_ = pc::ColorLayer::create({255, 255, 255, 255}, visible.width * 3, topEdge + visible.height);
+  entryClip_->setPosition(-visible.width, -visible.height);
+}
+
+pc::Node* GameLayer::entryClipFor(const AnimalObj* piece) const {
+  if (!entryClip_ || piece->parent() != this || piece->position().y <= topRowCentreY_ + 0.5f) return nullptr;
+  return piece->actionByTag(kTagSelectJump) ? nullptr : entryClip_.get();
 }
 
 void GameLayer::placePortals() {

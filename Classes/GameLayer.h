@@ -49,6 +49,10 @@ class GameLayer : public pc::Layer {
   int GetNum(int row, int col) const;
   pc::Vec2 positionOfItem(int row, int col) const;
   void RemoveVector();
+  // New pieces drop in from above the top row and show only inside the board: a piece that
+  // stands above the top row's centres (and is not hopping in place) draws clipped at the top
+  // edge of the top row's cells, through this stencil; nullptr when it draws unclipped.
+  pc::Node* entryClipFor(const AnimalObj* piece) const;
 
   // --- spawning ---
   AnimalType RandomType();
@@ -225,6 +229,7 @@ class GameLayer : public pc::Layer {
   void drawBeams(int row, int col, AnimalAffect affect);
   void placePortals();
   void placeClouds();
+  void makeEntryClip();
   pc::Vec2 touchPoint(pc::Touch* touch) const;
   void followFinger(pc::Vec2 point);
   void shakeRefusedChain();
@@ -239,6 +244,8 @@ class GameLayer : public pc::Layer {
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
   pc::Vec2 lastTouchPoint_;  // where the finger was at the previous touch event
+  pc::RefPtr<pc::Node> entryClip_;  // everything below the top edge of the top row's cells
+  float topRowCentreY_ = 0;
 
   // --- obstacles (GameLayerObstacles.cpp) ---
   void SlimeDevourToAnimal(AnimalObj* slime, AnimalObj* victim);

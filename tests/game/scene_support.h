@@ -30,6 +30,8 @@ inline pc::test::HarnessOptions sceneOptions() {
 
 class SceneTest : public ::testing::Test {
  protected:
+  SceneTest() : SceneTest(sceneOptions()) {}
+  explicit SceneTest(pc::test::HarnessOptions options) : harness(std::move(options)) {}
   void SetUp() override { UIUtil::sharedUIUtil()->clearSoundTimes(); }
 
   // Opens the play screen of fixture level `level` and runs until the board is idle.
@@ -85,7 +87,7 @@ class SceneTest : public ::testing::Test {
     return count;
   }
 
-  pc::test::Harness harness{sceneOptions()};
+  pc::test::Harness harness;
   GameScene* play = nullptr;
   GameLayer* board = nullptr;
 };
