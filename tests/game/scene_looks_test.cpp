@@ -72,4 +72,50 @@ TEST_F(SceneLooks, NewPiecesEnterOnlyInsideTheBoard) {
   EXPECT_EQ(board->entryClipFor(board->animalAt(0, 1)), nullptr);
 }
 
+// A window that scales the design by 1000 / 720 puts the cell edges between pixels. Every edge
+// pixel must still be cell: no line darker than both cells (the backdrop showing through a gap
+// between the quads) along the edges between the cells of fixture level 1, its pieces hidden.
+// (The software renderer of screenshots samples no texel beyond a frame; that the sheet's padding
+// repeats each frame's edge for the window's filtering renderer is checked in the artgen tests.)
+class SceneLooksScaled : public SceneTest {
+ protected:
+  SceneLooksScaled() : SceneTest(withScreenshots({1000, 1778})) {}
+
+  int brightness(pc::Vec2 window) {
+    pc::Color4B c;
+    EXPECT_TRUE(harness.pixelAt(static_cast<int>(window.x), static_cast<int>(window.y), c));
+    return c.r + c.g + c.b;
+  }
+};
+
+TEST_F(SceneLooksScaled, NoBackdropBetweenTheCells) {
+  open(1);
+  for (AnimalObj* piece : board->animals)
+    if (piece) piece->setVisible(false);
+  harness.stepFrames(1);
+  ASSERT_TRUE(harness.screenshot(kShots + "scene_cells_scaled.png"));
+  const pc::Affine toWindow = pc::Director::shared().view().designToWindow();
+  int edges = 0;
+  for (int row = 0; row < board->boardHeight; ++row) {
+    for (int col = 0; col < board->boardWidth; ++col) {
+      const pc::Vec2 at = board->convertToWorldSpace(board->positionOfItem(row, col));
+      // Across the right edge (a little above the centre) and across the bottom edge.
+      for (const auto& [edge, across] : {std::pair{pc::Vec2{at.x + 50, at.y + 20}, pc::Vec2{1, 0}},
+                                         std::pair{pc::Vec2{at.x - 20, at.y - 50}, pc::Vec2{0, -1}}}) {
+        if ((across.x > 0 && col + 1 >= board->boardWidth) || (across.y < 0 && row + 1 >= board->boardHeight))
+          continue;
+        const pc::Vec2 centre = toWindow.apply(edge);
+        const pc::Vec2 step = {across.x, -across.y};  // window pixels run down
+        const int cells = std::min(brightness(centre - step * 8), brightness(centre + step * 8));
+        for (int k = -3; k <= 3; ++k)
+          EXPECT_GE(brightness(centre + step * static_cast<float>(k)), cells - 24)
+              << "cells (" << row << ", " << col << "), " << (across.x > 0 ? "right" : "bottom") << " edge, "
+              << k;
+        ++edges;
+      }
+    }
+  }
+  EXPECT_EQ(edges, 6 * 9 + 7 * 8);
+}
+
 }  // namespace

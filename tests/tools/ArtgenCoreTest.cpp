@@ -98,7 +98,16 @@ TEST_F(Writers, SheetPlistRectanglesCoverTheirFramesPixels) {
     const FrameRect& r = table->frames.at(name);
     EXPECT_EQ(pixel(r.x, r.y), colour) << name;
     EXPECT_EQ(pixel(r.x + r.width - 1, r.y + r.height - 1), colour) << name;
-    EXPECT_EQ(pixel(r.x + r.width, r.y + r.height - 1) >> 24, 0u) << name << " bleeds to the right";
+    // The edge repeats one pixel into the padding (a scaled frame samples there), no further.
+    for (auto [dx, dy] : {std::pair{-1, 0},
+                          {r.width, r.height - 1},
+                          {0, -1},
+                          {r.width - 1, r.height},
+                          {-1, -1},
+                          {r.width, r.height}})
+      EXPECT_EQ(pixel(r.x + dx, r.y + dy), colour) << name << " padding at " << dx << ", " << dy;
+    EXPECT_EQ(pixel(r.x + r.width + 1, r.y + r.height - 1) >> 24, 0u) << name << " bleeds to the right";
+    EXPECT_EQ(pixel(r.x, r.y + r.height + 1) >> 24, 0u) << name << " bleeds downwards";
   }
   cairo_surface_destroy(png);
 }

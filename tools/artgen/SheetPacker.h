@@ -1,7 +1,8 @@
 // Packs the frames of a sprite sheet into one picture.
 //
-// Frames are laid on shelves, tallest first, with `kSheetPadding` transparent pixels between
-// neighbours and around the border, so filtering never bleeds one frame into the next. The
+// Frames are laid on shelves, tallest first, with `kSheetPadding` pixels between neighbours and
+// around the border, so filtering never bleeds one frame into the next (the sheet writer repeats
+// each frame's edge one pixel into its padding, so a scaled frame keeps its edge too). The
 // result is deterministic: equal inputs give equal layouts.
 //
 //   std::vector<artgen::FrameSize> sizes = {{100, 100}, {150, 150}};

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -36,6 +37,30 @@ void drawInto(cairo_surface_t* surface, int x, int y, int w, int h, Draw&& draw)
   cairo_destroy(cr);
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
+}
+
+// Copies the outermost pixels of the frame at (x, y, w, h) one pixel outwards, into the padding
+// round it. A frame drawn scaled samples half a pixel beyond its edge; without this it takes in
+// the transparent padding there, and tiles laid edge to edge show a seam of the backdrop.
+void extrudeEdges(cairo_surface_t* surface, int x, int y, int w, int h) {
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int sheetW = cairo_image_surface_get_width(surface), sheetH = cairo_image_surface_get_height(surface);
+  auto pixel = [&](int px, int py) { return reinterpret_cast<uint32_t*>(data + py * stride) + px; };
+  auto copy = [&](int fromX, int fromY, int toX, int toY) {
+    if (toX >= 0 && toY >= 0 && toX < sheetW && toY < sheetH) *pixel(toX, toY) = *pixel(fromX, fromY);
+  };
+  for (int i = 0; i < w; ++i) {
+    copy(x + i, y, x + i, y - 1);
+    copy(x + i, y + h - 1, x + i, y + h);
+  }
+  for (int j = -1; j <= h; ++j) {  // the sides, corners included
+    const int fromY = std::clamp(y + j, y, y + h - 1);
+    copy(x, fromY, x - 1, y + j);
+    copy(x + w - 1, fromY, x + w, y + j);
+  }
+  cairo_surface_mark_dirty(surface);
 }
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
@@ -178,6 +203,7 @@ std::vector<ManifestLine> writeSheet(const fs::path& root, const Sheet& sheet) {
     const SheetFrame& f = sheet.frames[i];
     const FramePlace& p = layout.places[i];
     drawInto(surface.get(), p.x, p.y, p.width, p.height, [&](cairo_t* cr) { f.draw(cr, f.width, f.height); });
+    extrudeEdges(surface.get(), p.x, p.y, p.width, p.height);
     lines.push_back({"frame", sheet.plistPath + ":" + f.name, sizes(f.width, f.height)});
   }
   std::string pngPath = sheetPngPath(sheet.plistPath);
