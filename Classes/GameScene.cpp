@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kSmallDigits = "UI/GameUI/main_num_2.png";  // 18 x 28 glyphs from '0'
 constexpr const char* kMoveDigits = "UI/main_num_1.png";          // 26 x 36 glyphs from '0'
+constexpr float kSmallGlyphWidth = 18;
 constexpr int kHudZ = 22;
 constexpr int kPanelZ = 300;
 constexpr int kBadgeZ = 301;
@@ -41,7 +42,7 @@ constexpr float kFlyingMovesSeconds = 1.2f;
 constexpr int kBonusMultiplier = 5;
 
 pc::LabelAtlas* smallNumber(const std::string& text) {
-  return pc::LabelAtlas::create(text, kSmallDigits, 18, 28, '0');
+  return pc::LabelAtlas::create(text, kSmallDigits, static_cast<int>(kSmallGlyphWidth), 28, '0');
 }
 
 std::string format(const char* pattern, int a) {
@@ -178,6 +179,7 @@ void GameScene::InitTop() {
     setTargetText(0, objectiveTarget());
   } else if (levelType == ScoreLevel || levelType < SkullLevel || levelType > ScoreLevel) {
     targetLabel->setString(format("%d", targetNumber_));
+    fitTargetLabel();
   } else {
     setTargetText(collected, objectiveTarget());
   }
@@ -256,17 +258,22 @@ void GameScene::addProgressBar() {
 void GameScene::addStarGauges() {
   const pc::Size panel = rightPanel->contentSize();
   pc::Vec2 at{panel.width * 0.5f, panel.height * 0.5f + 5};
-  for (pc::ProgressTimer*& gauge : starGauges) {
+  for (int i = 0; i < 3; ++i) {
     pc::Sprite* empty = pc::Sprite::create("UI/GameUI/main_star_down.png");
     empty->setPosition(at);
     rightPanel->addChild(empty, kHudZ - 1);
-    gauge = pc::ProgressTimer::create(pc::Sprite::create("UI/GameUI/main_star.png"));
+    pc::ProgressTimer* gauge = pc::ProgressTimer::create(pc::Sprite::create("UI/GameUI/main_star.png"));
     gauge->setType(pc::ProgressTimer::Type::Bar);
     gauge->setMidpoint({0, 0});
     gauge->setBarChangeRate({0, 1});
     gauge->setPercentage(0);
     gauge->setPosition(at);
     rightPanel->addChild(gauge, kHudZ);
+    starGauges[i] = gauge;
+    earnedStars_[i] = pc::Sprite::create("UI/GameUI/main_star_won.png");
+    earnedStars_[i]->setPosition(at);
+    earnedStars_[i]->setVisible(false);
+    rightPanel->addChild(earnedStars_[i], kHudZ + 1);
     at.x += gauge->contentSize().width;
   }
 }
@@ -341,6 +348,21 @@ void GameScene::updateStarGauges() {
     starGauges[0]->setPercentage(100);
     starGauges[1]->setPercentage(100);
     starGauges[2]->setPercentage(percent(score - s2, s3 - s2));
+  }
+  showEarnedStars();
+}
+
+// A filling gauge is pale honey; a star won is the gold star laid over it, with a little pop the
+// moment it is won, so a gauge at 97 % never passes for a star.
+void GameScene::showEarnedStars() {
+  for (int i = 0; i < 3; ++i) {
+    pc::Sprite* star = earnedStars_[i];
+    const bool won = score >= starScores_[i];
+    if (!star || won == star->isVisible()) continue;
+    star->setVisible(won);
+    if (!won) continue;
+    star->setScale(0.4f);
+    star->runAction(pc::act::sequence({pc::act::scaleTo(0.15f, 1.3f), pc::act::scaleTo(0.1f, 1)}));
   }
 }
 
@@ -441,7 +463,21 @@ void GameScene::setProgress(int done, int of) {
   if (progressMarker) progressMarker->setVisible(value >= kMarkerThreshold);
 }
 
-void GameScene::setTargetText(int done, int of) { targetLabel->setString(format("%d:%d", done, of)); }
+void GameScene::setTargetText(int done, int of) {
+  targetLabel->setString(format("%d:%d", done, of));
+  fitTargetLabel();
+}
+
+void GameScene::fitTargetLabel() {
+  // The sun hangs over the inner end of the left panel; its rays reach to 4 points inside its
+  // picture. The label keeps 4 points clear of them.
+  const pc::Size win = pc::Director::shared().winSize();
+  const float sunLeft =
+      leftPanel->convertToNodeSpace({win.width / 2 - movesBadge->contentSize().width / 2 + 4, 0}).x;
+  const float room = sunLeft - 4 - targetLabel->position().x;
+  const float width = static_cast<float>(targetLabel->string().size()) * kSmallGlyphWidth;
+  targetLabel->setScale(width > room && width > 0 ? std::max(0.0f, room) / width : 1.0f);
+}
 
 int GameScene::objectiveTarget() const {
   if (levelType == DiggingLevel) return gameLayer ? gameLayer->scarecrowCount : 0;

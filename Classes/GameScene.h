@@ -96,6 +96,8 @@ class GameScene : public pc::Layer {
   int stars = 0;  // stars won, set when the level is won
 
   int level() const { return level_; }
+  // The gold star laid over gauge i (0..2) once its star is won; hidden before.
+  pc::Sprite* earnedStar(int i) const { return earnedStars_[i]; }
   // The number the objective counts up to: the target of the level file, the board's scarecrows
   // on digging levels, the number of steps on recipe levels.
   int objectiveTarget() const;
@@ -123,12 +125,16 @@ class GameScene : public pc::Layer {
   void showRecipeStep();
   void setProgress(int done, int of);  // the bar at done / of, truncated and capped
   void setTargetText(int done, int of);
+  // Scales the objective label down as far as its text needs to end clear of the sun.
+  void fitTargetLabel();
+  void showEarnedStars();
   void updateFingerLabel(pc::Touch* touch);
   pc::Vec2 boardToScene(pc::Vec2 boardPoint) const;
 
   int level_ = 1;
   int starScores_[3] = {0, 0, 0};
   int targetNumber_ = 0;  // the level's target number as the level started
+  pc::Sprite* earnedStars_[3] = {nullptr, nullptr, nullptr};  // laid over a gauge once its star is won
   pc::Sprite* splash_ = nullptr;
   bool winScheduled_ = false;
 };

@@ -2,9 +2,13 @@
 // pieces show only inside the board, no backdrop between the cells, star gauges that tell earned
 // stars from filling ones, an objective label that keeps clear of the sun, objective icons that
 // look like the board's obstacles.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/render/LabelAtlas.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
 #include "scene_support.h"
 
 namespace {
@@ -70,6 +74,74 @@ TEST_F(SceneLooks, NewPiecesEnterOnlyInsideTheBoard) {
   harness.stepFrames(4);
   EXPECT_GT(board->animalAt(0, 1)->position().y, board->positionOfItem(0, 1).y);
   EXPECT_EQ(board->entryClipFor(board->animalAt(0, 1)), nullptr);
+}
+
+// Fixture level 1's stars stand at 1000, 2000 and 4000 points. A second gauge at 97 % and a
+// first one at 67 % still show filling honey; a star won shows the gold star over its gauge,
+// and the two look plainly different.
+TEST_F(SceneLooks, StarGaugesTellEarnedStarsFromFillingOnes) {
+  open(1);
+  AnimalObj* stone = board->animalAt(8, 0);  // the points land here; its kind does not matter
+  auto scoreTo = [&](int points) {
+    play->score = points - 50;
+    play->addScore(stone);  // a stone hit: 50 more, and the gauges follow
+    harness.stepSeconds(0.5);
+  };
+  auto colourAt = [&](pc::Node* gauge) {
+    const pc::Vec2 c =
+        gauge->convertToWorldSpace({gauge->contentSize().width / 2, gauge->contentSize().height / 2});
+    pc::Color4B colour;
+    EXPECT_TRUE(harness.pixelAt(static_cast<int>(c.x), 1280 - static_cast<int>(c.y), colour));
+    return colour;
+  };
+
+  scoreTo(670);
+  EXPECT_FLOAT_EQ(play->starGauges[0]->percentage(), 67);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(play->earnedStar(i)->isVisible()) << i;
+
+  scoreTo(1970);
+  EXPECT_FLOAT_EQ(play->starGauges[1]->percentage(), 97);
+  EXPECT_TRUE(play->earnedStar(0)->isVisible());
+  EXPECT_FALSE(play->earnedStar(1)->isVisible());
+  ASSERT_TRUE(harness.screenshot(kShots + "scene_star_gauges.png"));
+  const pc::Color4B won = colourAt(play->starGauges[0]), filling = colourAt(play->starGauges[1]);
+  EXPECT_GT(std::abs(won.r - filling.r) + std::abs(won.g - filling.g) + std::abs(won.b - filling.b), 90)
+      << "an earned star and a 97 % gauge look alike";
+
+  scoreTo(2000);  // exactly on the threshold: won
+  EXPECT_TRUE(play->earnedStar(1)->isVisible());
+  EXPECT_FALSE(play->earnedStar(2)->isVisible());
+}
+
+// The objective label starts at the middle of the left panel; the sun hangs over the panel's
+// inner end. Targets of four digits, and the count in front of them however far it grows, stay
+// clear of the sun's rays; short ones keep their full size.
+TEST_F(SceneLooks, TheObjectiveLabelKeepsClearOfTheSun) {
+  const struct {
+    int level;
+    const char* text;
+    bool fullSize;
+  } cases[] = {{1, "1000", true}, {13, "0:6", true}, {60, "0:1000", false}};
+  for (const auto& c : cases) {
+    open(c.level);
+    pc::LabelAtlas* label = play->targetLabel;
+    EXPECT_EQ(label->string(), c.text);
+    const float sunLeft = play->movesBadge->convertToWorldSpace({4, 0}).x;
+    // The widest text the label will show: the target counted up to itself.
+    auto right = [&] { return label->convertToWorldSpace({label->contentSize().width, 0}).x; };
+    EXPECT_LE(right(), sunLeft) << c.text;
+    EXPECT_GE(label->scale(), 0.7f) << c.text << ": still readable";
+    EXPECT_EQ(label->scale() == 1.0f, c.fullSize) << c.text;
+    if (c.level == 60) {  // the count as far as it goes
+      play->collected = 999;
+      board->animalAt(8, 0)->setLevel(0);   // its cage broken: it counts when removed
+      play->UpInfo(board->animalAt(8, 0));  // the thousandth caged pet freed
+      EXPECT_EQ(label->string(), "1000:1000");
+      EXPECT_LE(right(), sunLeft);
+      EXPECT_GE(label->scale(), 0.5f);
+    }
+    ASSERT_TRUE(harness.screenshot(kShots + "scene_objective_" + std::to_string(c.level) + ".png"));
+  }
 }
 
 // A window that scales the design by 1000 / 720 puts the cell edges between pixels. Every edge

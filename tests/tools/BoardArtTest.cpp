@@ -6,10 +6,12 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,40 @@ TEST(BoardArt, JellyIsOpaqueInsideAndDeepensWithLayers) {
     EXPECT_LT(centre, lastCentre) << layers << " layers are no deeper than " << layers - 1;
     lastCentre = centre;
   }
+}
+
+// The objective icons show what the board shows: the jelly icon the board's two-layer jelly,
+// the cage icon the board's wooden cage, in the same colours.
+TEST(BoardArt, ObjectiveIconsLookLikeTheBoardsJellyAndCages) {
+  using Png = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+  auto load = [](const fs::path& path) {
+    Png png(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    EXPECT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS) << path;
+    return png;
+  };
+  auto pixel = [](const Png& png, int x, int y) {  // opaque pixels only: premultiplied = straight
+    const unsigned char* data = cairo_image_surface_get_data(png.get());
+    const uint32_t p =
+        reinterpret_cast<const uint32_t*>(data + size_t(y) * cairo_image_surface_get_stride(png.get()))[x];
+    EXPECT_EQ(p >> 24, 255u);
+    return p;
+  };
+  auto distance = [](uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {16, 8, 0}) d += std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
+    return d;
+  };
+
+  std::optional<SheetTable> sludge = readSheetTable(kRoot / "UI/sludge/sludge.plist");
+  ASSERT_TRUE(sludge);
+  const Png sheet = load(kRoot / "UI/sludge" / sludge->textureFileName);
+  const FrameRect fill = sludge->frames.at("sludge_2_5.png");
+  const Png jellyIcon = load(kRoot / "UI/GameUI/game_jelly.png");
+  EXPECT_LE(distance(pixel(jellyIcon, 32, 32), pixel(sheet, fill.x + 25, fill.y + 25)), 24);
+
+  const Png cage = load(kRoot / "UI/GameUI/game_cell.png"),
+            cageIcon = load(kRoot / "UI/GameUI/game_skull.png");
+  EXPECT_LE(distance(pixel(cageIcon, 32, 32), pixel(cage, 50, 50)), 30) << "the middle bar of the cage";
 }
 
 TEST(BoardArt, EveryPlayScreenPictureHasItsSize) {

@@ -23,6 +23,7 @@
 #include <numbers>
 #include <string>
 
+#include "BoardLooks.h"
 #include "Canvas.h"
 #include "Modules.h"
 
@@ -269,6 +270,15 @@ void drawBeamMarker(cairo_t* cr, int, int) {
 void drawPieceShadow(cairo_t* cr, int, int) { softShadow(cr, 50, 86, 38, 11, 0.3); }
 
 }  // namespace
+
+void drawJellySquare(cairo_t* cr, int size, int layers) {
+  const double r = size * 0.22;
+  paintPixels(cr, size, size, [&](double x, double y) {
+    const double dx = std::min(x, size - x), dy = std::min(y, size - y);  // to the nearest sides
+    const double inside = dx < r && dy < r ? r - std::hypot(r - dx, r - dy) : std::min(dx, dy);
+    return jellyAt(layers, inside, x, y);
+  });
+}
 
 void addBoardArt(ArtCatalog& catalog) {
   catalog.sheets.push_back(

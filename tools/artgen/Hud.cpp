@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "BoardLooks.h"
 #include "Canvas.h"
 #include "Modules.h"
 #include "Pets.h"
@@ -198,34 +199,27 @@ void drawScoreIcon(cairo_t* cr, int w, int h) {
   gloss(cr, w * 0.44, h * 0.38, w * 0.09, w * 0.05);
 }
 
-// Jelly levels clear the gray slime: a wobbly gray blob.
+// Jelly levels clear the jelly under the pets: a patch of the board's own jelly on a tile.
 void drawJellyIcon(cairo_t* cr, int w, int h) {
-  iconFrame(cr, w, h, palette::grass);
-  const double cx = w / 2.0, cy = h * 0.56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - w * 0.33, cy + h * 0.16);
-  cairo_curve_to(cr, cx - w * 0.36, cy - h * 0.26, cx - w * 0.12, cy - h * 0.34, cx, cy - h * 0.3);
-  cairo_curve_to(cr, cx + w * 0.14, cy - h * 0.34, cx + w * 0.36, cy - h * 0.26, cx + w * 0.33,
-                 cy + h * 0.16);
-  cairo_close_path(cr);
-  body(cr, palette::slime, cx, cy, w * 0.34);
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, cx + side * w * 0.1, cy - h * 0.05, w * 0.05, w * 0.06);
-    fillFlat(cr, palette::ink);
-    cairo_new_path(cr);
-  }
-  gloss(cr, cx - w * 0.14, cy - h * 0.18, w * 0.08, h * 0.04);
+  iconFrame(cr, w, h, hex(0xf7e7bd));
+  const int size = static_cast<int>(w * 0.62);
+  cairo_save(cr);
+  cairo_translate(cr, (w - size) / 2.0, (h - size) / 2.0);
+  drawJellySquare(cr, size, 2);
+  cairo_restore(cr);
+  gloss(cr, w * 0.38, h * 0.34, w * 0.1, h * 0.05, 0.5);
 }
 
-// Cage levels free the captured pets: a pet peeking through bars.
+// Cage levels free the caged pets: a pet behind the board's wooden cage.
 void drawCageIcon(cairo_t* cr, int w, int h) {
   iconFrame(cr, w, h, palette::blush);
-  petHead(cr, w / 2.0, h * 0.54, w * 0.28, 2);
-  for (int k = -1; k <= 1; ++k) {
-    roundedRectPath(cr, w / 2.0 + k * w * 0.18 - 3, h * 0.2, 6, h * 0.62, 3);
-    fillFlat(cr, palette::stone.lighter(0.3));
-    outline(cr, 2);
-  }
+  petHead(cr, w / 2.0, h * 0.54, w * 0.26, 2);
+  const double scale = w * 0.82 / 100;
+  cairo_save(cr);
+  cairo_translate(cr, (w - 100 * scale) / 2, (h - 100 * scale) / 2);
+  cairo_scale(cr, scale, scale);
+  drawCage(cr);
+  cairo_restore(cr);
 }
 
 // Diamond levels: a faceted blue gem.
@@ -282,16 +276,28 @@ void drawBarMarker(cairo_t* cr, int w, int h) {
   body(cr, palette::gold, w / 2.0, h / 2.0, w * 0.4);
 }
 
-// Star gauges: the full star fills from the bottom over the empty one.
-void drawGaugeStar(cairo_t* cr, int w, int h, bool full) {
+// Star gauges. While the score climbs, pale honey fills the dark empty star from the bottom;
+// the earned star is a bigger, shining gold star laid over the gauge. The honey has no shine and
+// stays inside the empty star's rim, so a nearly full gauge never reads as a star won.
+void drawGaugeEmpty(cairo_t* cr, int w, int h) {
   starPath(cr, w / 2.0, h / 2.0 + 1.5, w / 2.0 - 2.5, w * 0.23, 5);
-  if (full) {
-    body(cr, palette::gold, w / 2.0, h / 2.0, w / 2.0);
-    gloss(cr, w * 0.42, h * 0.38, w * 0.1, w * 0.06);
-  } else {
-    fillFlat(cr, palette::wood.darker(0.35), 0.85);
-    outline(cr, 3);
-  }
+  fillFlat(cr, palette::wood.darker(0.35), 0.85);
+  outline(cr, 3);
+}
+
+void drawGaugeHoney(cairo_t* cr, int w, int h) {
+  starPath(cr, w / 2.0, h / 2.0 + 1.5, w / 2.0 - 5, w * 0.19, 5);
+  fillVertical(cr, 0, h, hex(0xfff3c4), hex(0xf2d27e), 0.95);
+  cairo_new_path(cr);
+}
+
+void drawGaugeWon(cairo_t* cr, int w, int h) {
+  const double cx = w / 2.0, cy = h / 2.0 + 1;
+  glow(cr, cx, cy, w / 2.0, palette::gold, 0.55);
+  starPath(cr, cx, cy, w / 2.0 - 3, w * 0.22, 5);
+  body(cr, hex(0xffa514), cx, cy, w / 2.0);
+  gloss(cr, w * 0.42, h * 0.38, w * 0.1, w * 0.06, 0.8);
+  twinkle(cr, w * 0.8, h * 0.2, w * 0.12, palette::white);
 }
 
 // ---- boosts, bonus and tutorial ---------------------------------------------------------
@@ -460,10 +466,9 @@ void addHudArt(ArtCatalog& catalog) {
   pics.push_back({"UI/GameUI/main_schedule_down.png", 100, 22, drawBarTrack});
   pics.push_back({"UI/GameUI/main_schedule.png", 100, 22, drawBarFill});
   pics.push_back({"UI/GameUI/main_schedule_top.png", 30, 30, drawBarMarker});
-  pics.push_back(
-      {"UI/GameUI/main_star.png", 34, 34, [](cairo_t* cr, int w, int h) { drawGaugeStar(cr, w, h, true); }});
-  pics.push_back({"UI/GameUI/main_star_down.png", 34, 34,
-                  [](cairo_t* cr, int w, int h) { drawGaugeStar(cr, w, h, false); }});
+  pics.push_back({"UI/GameUI/main_star.png", 34, 34, drawGaugeHoney});
+  pics.push_back({"UI/GameUI/main_star_down.png", 34, 34, drawGaugeEmpty});
+  pics.push_back({"UI/GameUI/main_star_won.png", 40, 40, drawGaugeWon});
   pics.push_back({"UI/GameUI/skill_1.png", 120, 120, drawBoostMoves});
   pics.push_back({"UI/GameUI/skill_2.png", 120, 120, drawBoostSupergem});
   pics.push_back({"UI/GameUI/skill_3.png", 120, 120, drawBoostColourSplash});

@@ -44,6 +44,7 @@ inline constexpr PictureSize kPlayScreenPictures[] = {
     {"UI/GameUI/main_schedule_top.png", 30, 30},
     {"UI/GameUI/main_star.png", 34, 34},
     {"UI/GameUI/main_star_down.png", 34, 34},
+    {"UI/GameUI/main_star_won.png", 40, 40},
     {"UI/GameUI/skill_1.png", 120, 120},
     {"UI/GameUI/skill_2.png", 120, 120},
     {"UI/GameUI/skill_3.png", 120, 120},

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "BoardLooks.h"
 #include "Canvas.h"
 #include "Modules.h"
 #include "Pets.h"
@@ -64,25 +65,7 @@ void drawBombRing(cairo_t* cr, int w, int) {
   outline(cr, 4, palette::white);
 }
 
-// A wooden cage over a caged pet. The side bars pass outside the eyes so the face still
-// shows through.
-void drawCage(cairo_t* cr, int, int) {
-  Rgb wood = palette::wood.darker(0.05);
-  for (double x : {20.0, 50.0, 80.0}) {
-    roundedRectPath(cr, x - 3.5, 8, 7, 84, 3.5);
-    fillVertical(cr, 8, 92, wood.lighter(0.3), wood.darker(0.2));
-    outline(cr, 2.5);
-  }
-  for (double y : {8.0, 84.0}) {
-    roundedRectPath(cr, 6, y, 88, 9, 4.5);
-    fillVertical(cr, y, y + 9, wood.lighter(0.35), wood.darker(0.15));
-    outline(cr, 2.5);
-  }
-  roundedRectPath(cr, 6, 6, 88, 88, 16);
-  outline(cr, 6);
-  roundedRectPath(cr, 6, 6, 88, 88, 16);
-  outline(cr, 3, wood.lighter(0.2));
-}
+void drawCagePicture(cairo_t* cr, int, int) { drawCage(cr); }
 
 // The cage of a moving cell: a round steel cage on little wheels.
 void drawMovingCage(cairo_t* cr, int, int) {
@@ -465,6 +448,26 @@ void addAnimation(ArtCatalog& catalog, const std::string& prefix, int frames, in
 
 }  // namespace
 
+// A wooden cage over a caged pet. The side bars pass outside the eyes so the face still
+// shows through.
+void drawCage(cairo_t* cr) {
+  Rgb wood = palette::wood.darker(0.05);
+  for (double x : {20.0, 50.0, 80.0}) {
+    roundedRectPath(cr, x - 3.5, 8, 7, 84, 3.5);
+    fillVertical(cr, 8, 92, wood.lighter(0.3), wood.darker(0.2));
+    outline(cr, 2.5);
+  }
+  for (double y : {8.0, 84.0}) {
+    roundedRectPath(cr, 6, y, 88, 9, 4.5);
+    fillVertical(cr, y, y + 9, wood.lighter(0.35), wood.darker(0.15));
+    outline(cr, 2.5);
+  }
+  roundedRectPath(cr, 6, 6, 88, 88, 16);
+  outline(cr, 6);
+  roundedRectPath(cr, 6, 6, 88, 88, 16);
+  outline(cr, 3, wood.lighter(0.2));
+}
+
 void addObstacleArt(ArtCatalog& catalog) {
   const std::string ui = "UI/GameUI/";
   auto picture = [&](const std::string& path, int w, int h, DrawFn draw) {
@@ -479,7 +482,7 @@ void addObstacleArt(ArtCatalog& catalog) {
             [type](cairo_t* cr, int w, int) { drawNextBadge(cr, type, w); });
   }
   picture(ui + "game_bomb_guan.png", 120, 120, drawBombRing);
-  picture(ui + "game_cell.png", kCell, kCell, drawCage);
+  picture(ui + "game_cell.png", kCell, kCell, drawCagePicture);
   picture(ui + "game_cell_move.png", kCell, kCell, drawMovingCage);
   for (int level = 1; level <= 3; ++level) {
     picture(ui + "game_stone_" + num(level) + ".png", kCell, kCell,
