@@ -86,6 +86,10 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
 int runDesktop(const DesktopOptions& options) {
   const Clock::time_point started = Clock::now();
   setUpFiles(options);
+  if (!requestedLevelExists()) {
+    pc::Settings::shared().close();
+    return 1;
+  }
 
   pc::SdlWindowOptions windowOptions;
   windowOptions.size = {static_cast<float>(options.width), static_cast<float>(options.height)};

@@ -2,12 +2,16 @@
 #include "GameStart.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
 
 #include "AppDelegate.h"
 #include "GameScene.h"
+#include "LevelManager.h"
 #include "UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 int startLevel = 0;
@@ -19,6 +23,14 @@ void addGameStartOptions(CLI::App& app) {
 }
 
 int requestedStartLevel() { return startLevel; }
+
+bool requestedLevelExists() {
+  if (startLevel < 1) return true;
+  const std::string file = LevelManager::levelFileName(startLevel);
+  if (pc::FileUtils::shared().exists(file)) return true;
+  std::fprintf(stderr, "petchain: there is no level %d (no %s)\n", startLevel, file.c_str());
+  return false;
+}
 void setRequestedStartLevel(int level) { startLevel = level; }
 
 namespace {

@@ -22,6 +22,10 @@ void addGameStartOptions(CLI::App& app);
 int requestedStartLevel();
 void setRequestedStartLevel(int level);
 
+// False, after saying so on standard error, when --level names a level that has no level file
+// (the game would open an empty board that never ends). The resource folders must be set.
+bool requestedLevelExists();
+
 // The level whose play screen startGame() opens: the one asked for with --level, else the
 // newest level the player has reached. Reads the progress, so the settings store must be open.
 int openingLevel();
