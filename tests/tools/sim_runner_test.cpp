@@ -14,7 +14,9 @@
 
 #include "Script.h"
 #include "SimSession.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/InputRecording.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/TextureCache.h"
 
 namespace fs = std::filesystem;
@@ -252,6 +254,20 @@ TEST(SimSession, PicturesStayCachedForTheNextSessionOnTheSameFolders) {
   elsewhere.resourceFolders.push_back(std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bench");
   sim::Session other(elsewhere);
   EXPECT_EQ(pc::TextureCache::shared().find("UI/GameUI/game_sun.png"), nullptr);
+}
+
+// A session's progress lives in memory: it reads back what the game stored, leaves no store file
+// behind and the next session starts fresh.
+TEST(SimSession, ProgressLivesInMemoryForTheSession) {
+  {
+    sim::Session session(levelOptions(4));
+    session.start();
+    pc::Settings::shared().setInt("GOLD", 77);
+    EXPECT_EQ(pc::Settings::shared().getInt("GOLD", 0), 77);
+    EXPECT_FALSE(fs::exists(pc::FileUtils::shared().writableFolder() + "/settings.db"));
+  }
+  sim::Session next(levelOptions(4));
+  EXPECT_EQ(pc::Settings::shared().getInt("GOLD", 0), 0);
 }
 
 TEST(SimSession, ARecordedSessionReplaysToTheSameState) {

@@ -110,7 +110,9 @@ Session::Session(SessionOptions options)
   dropCachesUnlessFrom(folders);
   files.setSearchFolders(folders);
   files.setWritableFolder(engine_->dataFolder);
-  pc::Settings::shared().open(engine_->dataFolder + "/settings.db");
+  // The progress of a session lives as long as the session: an in-memory store needs no file and
+  // no disk syncs, which would cost a play more than its board does.
+  pc::Settings::shared().open(":memory:");
   pc::HostCalls::shared().setBackend(&engine_->hostCalls);
   pc::Audio::shared().reset();
   // Virtual wall clock too: it moves one frame interval per frame.

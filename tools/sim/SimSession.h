@@ -10,6 +10,9 @@
 //   session.chain({{8, 0}, {8, 1}, {8, 2}});   // draws a chain and waits until input returns
 //   std::puts(sim::toLine(session.dump()).c_str());
 //
+// The session's settings store is kept in memory, so every session starts from fresh progress
+// and a bot's thousand sessions touch no disk for it.
+//
 // Time is virtual: frames of 1/60 s advance only when the session steps them, so a session with
 // the same seed and input always ends in the same state. One session at a time per process (the
 // engine's director and singletons are shared).
