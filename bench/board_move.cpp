@@ -22,13 +22,13 @@
 
 namespace {
 
-// Level 12 of the play-screen fixtures: a full 7 x 9 board whose objective (two scarecrows below
-// the view) cannot be met, so moves go on as long as the benchmark wants.
+// Level 9012 of the benchmark fixtures: a full 7 x 9 board of random pets whose score objective
+// is out of reach, so moves go on as long as the benchmark wants.
 sim::SessionOptions fullBoard(long seed) {
   sim::SessionOptions options;
-  options.level = 12;
+  options.level = 9012;
   options.seed = seed;
-  options.resourceFolders = {std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene"};
+  options.resourceFolders = {std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bench"};
   return options;
 }
 

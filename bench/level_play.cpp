@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kTwentyMoves = 20;  // tests/fixtures/levels/bench: 7 x 9, jelly, two cages
+constexpr int kTwentyMoves = 9020;  // tests/fixtures/levels/bench: 7 x 9, jelly, two cages, no tutorial
 
 struct PlayTally {
   long moves = 0, pieces = 0, won = 0;
