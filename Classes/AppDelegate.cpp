@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "MainScene.h"
 #include "UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,8 @@ bool AppDelegate::finishLaunching() {
   pc::Audio::shared().setMusicVolume(user->GetMusicValue() / 100.0f);
   pc::Audio::shared().setEffectsVolume(user->GetSoundValue() / 100.0f);
 
-  pc::Scene* scene = firstScene_ ? firstScene_() : nullptr;
+  // The title screen, unless the host asks for another first scene.
+  pc::Scene* scene = firstScene_ ? firstScene_() : MainScene::scene();
   if (!scene) {
     pc::log("no first scene to run; showing an empty one");
     scene = pc::Scene::create();

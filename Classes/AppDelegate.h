@@ -4,11 +4,11 @@
 // The host's renderer calls AppDelegate::surfaceCreated each time its surface is created. The
 // first call sets the frame size, makes the one application object and launches it: the
 // 1/60 s frame interval, the 720 x 1280 design resolution with the policy that suits the screen,
-// the stored volumes, and the first scene, which the host supplies (the title screen, or on the
-// desktop the scene the command line asks for). A later call (the surface was re-created) posts
+// the stored volumes, and the first scene: the title screen, unless the host supplies another
+// (the desktop's --level N opens that level's play screen). A later call (the surface was re-created) posts
 // "event_come_to_foreground" and changes nothing else.
 //
-//   AppDelegate::surfaceCreated(1080, 2340, [] { return MainScene::scene(); });
+//   AppDelegate::surfaceCreated(1080, 2340, nullptr);   // starts on the title screen
 #pragma once
 
 #include <functional>
@@ -23,7 +23,8 @@ class AppDelegate {
  public:
   using SceneFactory = std::function<pc::Scene*()>;
 
-  // The renderer's start-up, see above. A size that is not positive keeps the current frame.
+  // The renderer's start-up, see above. A size that is not positive keeps the current frame;
+  // a null factory starts on the title screen.
   static void surfaceCreated(int width, int height, SceneFactory firstScene);
   // The application object made by the first surfaceCreated, or nullptr.
   static AppDelegate* shared();

@@ -31,7 +31,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 // (the context was lost and the surface made again) only tell the game it is back.
 JNIEXPORT void JNICALL Java_com_petchain_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                           jint height) {
-  // The title screen becomes the first scene here once it exists; until then an empty one runs.
+  // The game starts on the title screen.
   AppDelegate::surfaceCreated(width, height, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "AppDelegate.h"
 #include "GameScene.h"
 #include "LevelManager.h"
+#include "MainScene.h"
 #include "UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -33,18 +34,11 @@ bool requestedLevelExists() {
 }
 void setRequestedStartLevel(int level) { startLevel = level; }
 
-namespace {
-// The title screen and the map are not part of the game yet: without a level asked for, the
-// game opens on the newest level the player has reached.
-int levelToOpen(int requested) {
-  return requested >= 1 ? requested : UserData::sharedUserData()->GetUnlockLevel() + 1;
-}
-}  // namespace
-
-int openingLevel() { return levelToOpen(startLevel); }
+int openingLevel() { return startLevel >= 1 ? startLevel : 0; }
 
 pc::Scene* firstScene(int level) {
-  level = levelToOpen(level);
+  if (level < 1) return MainScene::scene();
+  // As if chosen on the map: the level is the selected one, and its dialogs lead to the map.
   UserData::sharedUserData()->selectedLevel = level;
   pc::log("starting in the play screen of level %d", level);
   return GameScene::scene(SkillData{});

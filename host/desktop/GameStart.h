@@ -26,12 +26,11 @@ void setRequestedStartLevel(int level);
 // (the game would open an empty board that never ends). The resource folders must be set.
 bool requestedLevelExists();
 
-// The level whose play screen startGame() opens: the one asked for with --level, else the
-// newest level the player has reached. Reads the progress, so the settings store must be open.
+// The level whose play screen startGame() opens: the one asked for with --level, or 0 when the
+// game starts on the title screen.
 int openingLevel();
 
-// The first scene: the play screen of `level` when it is 1 or more, else the screen the game
-// starts on.
+// The first scene: the play screen of `level` when it is 1 or more, else the title screen.
 pc::Scene* firstScene(int level);
 
 void startGame(pc::Director& director);

@@ -3,7 +3,8 @@
 // Each module adds its pictures, sheets, atlases and text files to the catalogue; main()
 // calls every function below once, in this order, before writing anything. A module lives
 // in its own file (Pets.cpp, Board.cpp, Obstacles.cpp, Hud.cpp, Effects.cpp, Dialogs.cpp,
-// Shop.cpp, Backgrounds.cpp) and must always define its function, even while it adds nothing.
+// Backgrounds.cpp, TitleArt.cpp, MapPages.cpp, MapWidgets.cpp, Shop.cpp) and must always define
+// its function, even while it adds nothing.
 #pragma once
 
 #include "ArtCatalog.h"
@@ -17,6 +18,9 @@ void addHudArt(ArtCatalog& catalog);         // play-screen panels, gauges, digi
 void addEffectsArt(ArtCatalog& catalog);     // chain line, beams, bursts, particles
 void addDialogArt(ArtCatalog& catalog);      // win, lose, pause and settings dialogs
 void addBackgroundArt(ArtCatalog& catalog);  // level-play backgrounds
+void addTitleArt(ArtCatalog& catalog);       // title picture, logo, pets, title buttons
+void addMapPageArt(ArtCatalog& catalog);     // the 31 map pages with the trail through every level
+void addMapWidgetArt(ArtCatalog& catalog);   // map buttons, gates, bars, lives shop, area dialogs
 void addShopArt(ArtCatalog& catalog);        // the coin shop, and the pictures screens share; last
 
 }  // namespace artgen

@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
   artgen::addEffectsArt(catalog);
   artgen::addDialogArt(catalog);
   artgen::addBackgroundArt(catalog);
+  artgen::addTitleArt(catalog);
+  artgen::addMapPageArt(catalog);
+  artgen::addMapWidgetArt(catalog);
   artgen::addShopArt(catalog);  // last: it draws the shared pictures no module drew
 
   std::vector<std::string> clashes = findClashes(catalog);

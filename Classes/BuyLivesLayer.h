@@ -1,0 +1,52 @@
+// BuyLivesLayer: the lives shop over the map. It shows the time to the next life and refills
+// all five lives for 100 coins (or opens the coin shop when the player has fewer). It hides
+// while the coin shop is open over it. Close or Back removes it at once.
+//
+//   map->addChild(BuyLivesLayer::create(map), 199, LevelScene::kTagLivesShop);
+#pragma once
+
+#include <string>
+
+#include "engine/core/Layer.h"
+
+namespace pc {
+class Menu;
+}
+class LevelScene;
+
+class BuyLivesLayer : public pc::Layer {
+ public:
+  static BuyLivesLayer* create(LevelScene* map);
+  bool init(LevelScene* map);
+  void onEnter() override;
+  void onExit() override;
+
+  static constexpr int kPrice = 100;
+  static constexpr int kTagClose = 1, kTagBuy = 2, kTagCountdown = 10001;
+
+  void touchDownAction(pc::Ref* sender);
+  void buyTouchDownAction();
+  void returnTouchDownAction();
+  // The countdown (and the greyed buy button at full lives); the map's tick calls it.
+  void updateTime();
+  void show(pc::Ref*);
+  void hide(pc::Ref*);
+
+  pc::Menu* getMenuButton() const { return menuButton_; }
+  void setMenuButton(pc::Menu* menu) { menuButton_ = menu; }
+  LevelScene* getLevelScene() const { return levelScene_; }
+  void setLevelScene(LevelScene* map) { levelScene_ = map; }
+
+  bool touchBegan(pc::Touch*) override { return true; }
+  void keyBack() override { returnTouchDownAction(); }
+
+  // "%02d:%02d" of the time left to the next life (never below 00:00).
+  static std::string countdownText(long lastLifeTime, long now);
+
+ private:
+  pc::Menu* menuButton_ = nullptr;
+  LevelScene* levelScene_ = nullptr;
+  pc::Node* buyButton_ = nullptr;
+  bool closed_ = false;
+  bool bought_ = false;
+};
