@@ -44,12 +44,13 @@ bool BuyLivesLayer::init(LevelScene* map) {
   at(pc::Sprite::create("UI/BuyUI/buy_chicken.png"), 150, -250);
 
   UIUtil* ui = UIUtil::sharedUIUtil();
-  pc::MenuItemSprite* close = ui->createMenuItemSpriteBySprite(
-      pc::Sprite::create("UI/close_btn.png"), pc::Sprite::create("UI/close_btn.png"), this, &BuyLivesLayer::touchDownAction);
+  pc::MenuItemSprite* close = ui->createMenuItemSpriteBySprite(pc::Sprite::create("UI/close_btn.png"),
+                                                               pc::Sprite::create("UI/close_btn.png"), this,
+                                                               &BuyLivesLayer::touchDownAction);
   close->setPosition(centre + pc::Vec2{230, stripHeight + 60});
   pc::MenuItemSprite* buy = ui->createMenuItemSpriteBySprite(pc::Sprite::create("UI/BuyUI/buy_btn_lives.png"),
-                                                             pc::Sprite::create("UI/BuyUI/buy_btn_lives.png"), this,
-                                                             &BuyLivesLayer::touchDownAction);
+                                                             pc::Sprite::create("UI/BuyUI/buy_btn_lives.png"),
+                                                             this, &BuyLivesLayer::touchDownAction);
   buy->setPosition(centre + pc::Vec2{0, -100});
   buyButton_ = buy;
   menuButton_ = pc::Menu::create();
@@ -154,5 +155,6 @@ void BuyLivesLayer::updateTime() {
     return;
   }
   if (countdown)
-    countdown->setString(countdownText(user->GetLastUseLifeTime(), static_cast<long>(pc::wallClock().seconds)));
+    countdown->setString(
+        countdownText(user->GetLastUseLifeTime(), static_cast<long>(pc::wallClock().seconds)));
 }

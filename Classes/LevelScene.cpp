@@ -153,8 +153,8 @@ void LevelScene::addBgByPage(int index) {
   // A page an animation works on stays as it is.
   if (keptPages_.count(index) && pageNode(index)) return;
   const int number = index + 1;
-  const std::string path = index == kPages - 1 ? "UI/LevelUI/map/map_31.png"
-                                               : format("UI/LevelUI/map/map_%d.jpg", number);
+  const std::string path =
+      index == kPages - 1 ? "UI/LevelUI/map/map_31.png" : format("UI/LevelUI/map/map_%d.jpg", number);
   const pc::Size win = pc::Director::shared().winSize();
   const float s = mapScale();
   pc::Sprite* page = pc::Sprite::create(path);
@@ -259,9 +259,9 @@ int LevelScene::addGate(pc::Node* page, pc::Node* menu, int pageNumber, int unlo
   }
   const int frontier = unlockLevel + 1;
 
-  const bool open =
-      (starsLast > 0 && readLevel + 1 >= last && total >= need && s_selectLevelId != user->GetMaxLevelAnniValue()) ||
-      bought;
+  const bool open = (starsLast > 0 && readLevel + 1 >= last && total >= need &&
+                     s_selectLevelId != user->GetMaxLevelAnniValue()) ||
+                    bought;
   if (open) {
     pc::Sprite* gate = mapSprite("UI/LevelUI/level_big_unlock.png");
     gate->setPosition(top + pc::Vec2{0, 30});
@@ -307,20 +307,23 @@ void LevelScene::addGateStars(pc::Node* plate, int area) {
   plate->addChild(label);
 }
 
-pc::Node* LevelScene::addOpenButton(pc::Node* page, pc::Node* menu, const UserLevelData& row, pc::Vec2 centre) {
+pc::Node* LevelScene::addOpenButton(pc::Node* page, pc::Node* menu, const UserLevelData& row,
+                                    pc::Vec2 centre) {
   const std::string image = format("UI/LevelUI/level_on_%d.png", row.image);
   pc::MenuItemSprite* button = UIUtil::sharedUIUtil()->createMenuItemSprite1(
       mapSprite(image), mapSprite(image), this, &LevelScene::menuCallback1, row.id);
   button->setPosition(centre);
   menu->addChild(button, 0, row.id);
   const int stars = UserData::sharedUserData()->GetLevelStarNum(row.id);
-  pc::Sprite* starImage = mapSprite(format("UI/LevelUI/level_star_%d.png", stars < 0 || stars > 3 ? 0 : stars));
+  pc::Sprite* starImage =
+      mapSprite(format("UI/LevelUI/level_star_%d.png", stars < 0 || stars > 3 ? 0 : stars));
   starImage->setPosition(centre + pc::Vec2{0, 90});
   page->addChild(starImage);
   return button;
 }
 
-void LevelScene::addLevel(pc::Node* page, pc::Node* menu, int index, const UserLevelData& row, int unlockLevel) {
+void LevelScene::addLevel(pc::Node* page, pc::Node* menu, int index, const UserLevelData& row,
+                          int unlockLevel) {
   UserData* user = UserData::sharedUserData();
   const int frontier = unlockLevel + 1;
   const int u = row.id;
@@ -382,9 +385,9 @@ void LevelScene::InitTopBar() {
   const pc::Size win = pc::Director::shared().winSize();
   UIUtil* ui = UIUtil::sharedUIUtil();
   pc::Sprite* panel = pc::Sprite::create("UI/TopUI/level_lives_bg.png");
-  pc::MenuItemSprite* goldButton =
-      ui->createMenuItemSprite(pc::Sprite::create("UI/TopUI/level_btn_buy_gold.png"),
-                               pc::Sprite::create("UI/TopUI/level_btn_buy_gold.png"), this, &LevelScene::menuAddGold);
+  pc::MenuItemSprite* goldButton = ui->createMenuItemSprite(
+      pc::Sprite::create("UI/TopUI/level_btn_buy_gold.png"),
+      pc::Sprite::create("UI/TopUI/level_btn_buy_gold.png"), this, &LevelScene::menuAddGold);
   const pc::Size panelSize = panel->contentSize();
   const pc::Size goldSize = goldButton->contentSize();
   // The panel and the coin button touch, hang from the top edge and are centred as a pair.
@@ -407,14 +410,14 @@ void LevelScene::InitTopBar() {
 
 void LevelScene::InitBottomBar() {
   UIUtil* ui = UIUtil::sharedUIUtil();
-  pc::MenuItemSprite* settings =
-      ui->createMenuItemSprite(pc::Sprite::create("UI/LevelUI/map_btn_setting.png"),
-                               pc::Sprite::create("UI/LevelUI/map_btn_setting.png"), this, &LevelScene::menuAddSetting);
+  pc::MenuItemSprite* settings = ui->createMenuItemSprite(
+      pc::Sprite::create("UI/LevelUI/map_btn_setting.png"),
+      pc::Sprite::create("UI/LevelUI/map_btn_setting.png"), this, &LevelScene::menuAddSetting);
   const pc::Size settingsSize = settings->contentSize();
   settings->setPosition(settingsSize.width / 2 + 20, settingsSize.height / 2 + 130);
-  pc::MenuItemSprite* stars = ui->createMenuItemSprite(mapSprite("UI/LevelUI/map_btn_star.png"),
-                                                       mapSprite("UI/LevelUI/map_btn_star.png"), this,
-                                                       &LevelScene::menuAddStar);
+  pc::MenuItemSprite* stars =
+      ui->createMenuItemSprite(mapSprite("UI/LevelUI/map_btn_star.png"),
+                               mapSprite("UI/LevelUI/map_btn_star.png"), this, &LevelScene::menuAddStar);
   const pc::Size starsSize = stars->contentSize();
   stars->setPosition(settingsSize.width + starsSize.width / 2 + 20, starsSize.height / 2 + 130);
   starLabel = pc::LabelAtlas::create(std::to_string(UserData::sharedUserData()->GetCountStar()),

@@ -53,8 +53,8 @@ class LevelScene : public pc::Layer {
   static constexpr int kTagLivesPanel = 10009, kTagLifeIcon = 10003, kTagLivesTime = 10001,
                        kTagLivesBar = 10002;
   static constexpr int kTagTopMenu = 10011, kTagGoldButton = 10010, kTagGoldLabel = 10008;
-  static constexpr int kTagGoldShop = 1001, kTagLivesShop = 1002, kTagStarPanel = 1003,
-                       kTagSettings = 1004, kTagStartDialog = 1005;
+  static constexpr int kTagGoldShop = 1001, kTagLivesShop = 1002, kTagStarPanel = 1003, kTagSettings = 1004,
+                       kTagStartDialog = 1005;
   static constexpr int kPages = 31;
   static constexpr int kLevels = 180;
 

@@ -27,7 +27,9 @@ constexpr float kBarFull = 1000;
 
 long nowSeconds() { return static_cast<long>(pc::wallClock().seconds); }
 
-const char* lifeImage(bool full) { return full ? "UI/TopUI/level_lives_2.png" : "UI/TopUI/level_lives_1.png"; }
+const char* lifeImage(bool full) {
+  return full ? "UI/TopUI/level_lives_2.png" : "UI/TopUI/level_lives_1.png";
+}
 
 }  // namespace
 
@@ -83,8 +85,8 @@ void LevelScene::InitLives() {
   panel->addChild(livesTimeLabel, 11, kTagLivesTime);
 
   pc::MenuItemSprite* buy = UIUtil::sharedUIUtil()->createMenuItemSprite(
-      pc::Sprite::create("UI/TopUI/level_btn_buy_live.png"), pc::Sprite::create("UI/TopUI/level_btn_buy_live.png"),
-      this, &LevelScene::menuAddLives);
+      pc::Sprite::create("UI/TopUI/level_btn_buy_live.png"),
+      pc::Sprite::create("UI/TopUI/level_btn_buy_live.png"), this, &LevelScene::menuAddLives);
   buy->setPosition(0.89f * panelSize.width, panelSize.height / 2);
   MenuEx* menu = MenuEx::create();
   menu->setPosition(0, 0);

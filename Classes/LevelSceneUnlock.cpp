@@ -143,7 +143,8 @@ void LevelScene::updateUnlockMap() {
     at = lock->position();
   } else {
     pc::Sprite* title = mapSprite("UI/LevelUI/map_title.png");
-    at = {title->contentSize().width / 2, gatePage->contentSize().height - title->contentSize().height / 2 + 30};
+    at = {title->contentSize().width / 2,
+          gatePage->contentSize().height - title->contentSize().height / 2 + 30};
   }
   pc::Sprite* gate = mapSprite("UI/LevelUI/level_big_unlock.png");
   gate->setPosition(at);

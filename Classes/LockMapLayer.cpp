@@ -47,12 +47,13 @@ bool LockMapLayer::init(LevelScene* map) {
   at(pc::LabelAtlas::create(text, "UI/UnlockUI/star_font.png", 30, 48, '0'), 50, 75);
 
   UIUtil* ui = UIUtil::sharedUIUtil();
-  pc::MenuItemSprite* close = ui->createMenuItemSpriteBySprite(
-      pc::Sprite::create("UI/close_btn.png"), pc::Sprite::create("UI/close_btn.png"), this, &LockMapLayer::touchDownAction);
+  pc::MenuItemSprite* close = ui->createMenuItemSpriteBySprite(pc::Sprite::create("UI/close_btn.png"),
+                                                               pc::Sprite::create("UI/close_btn.png"), this,
+                                                               &LockMapLayer::touchDownAction);
   close->setPosition(centre + pc::Vec2{220, 300});
   pc::MenuItemSprite* skip = ui->createMenuItemSpriteBySprite(pc::Sprite::create("UI/UnlockUI/skip_btn.png"),
-                                                              pc::Sprite::create("UI/UnlockUI/skip_btn.png"), this,
-                                                              &LockMapLayer::touchDownAction);
+                                                              pc::Sprite::create("UI/UnlockUI/skip_btn.png"),
+                                                              this, &LockMapLayer::touchDownAction);
   skip->setPosition(centre + pc::Vec2{skip->contentSize().width / 2, -200});
   skipButton_ = skip;
   menuButton_ = pc::Menu::create();
@@ -103,8 +104,8 @@ void LockMapLayer::skipTouchDownAction() {
           pc::Sprite* coin = pc::Sprite::create("UI/BuyUI/gold_icon.png");
           coin->setPosition(from);
           addChild(coin, 20);
-          coin->runAction(
-              act::sequence({act::delay(i * 0.2f), act::moveTo(0.4f, skipButton_->position()), act::removeSelf()}));
+          coin->runAction(act::sequence(
+              {act::delay(i * 0.2f), act::moveTo(0.4f, skipButton_->position()), act::removeSelf()}));
         }
       }
     }

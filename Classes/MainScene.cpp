@@ -8,8 +8,8 @@
 #include "LevelScene.h"
 #include "OpJni.h"
 #include "SettingLayer.h"
-#include "UIUtil.h"
 #include "UINameUtil.h"
+#include "UIUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -29,9 +29,12 @@ namespace act = pc::act;
 namespace {
 
 constexpr const char* kBoardSheets[] = {
-    "UI/AnimalObj/Animal1/animal_1.plist", "UI/AnimalObj/Animal2/animal_2.plist",
-    "UI/AnimalObj/Animal3/animal_3.plist", "UI/AnimalObj/Animal4/animal_4.plist",
-    "UI/AnimalObj/Animal5/animal_5.plist", "UI/MapTiled/MapTiled.plist",
+    "UI/AnimalObj/Animal1/animal_1.plist",
+    "UI/AnimalObj/Animal2/animal_2.plist",
+    "UI/AnimalObj/Animal3/animal_3.plist",
+    "UI/AnimalObj/Animal4/animal_4.plist",
+    "UI/AnimalObj/Animal5/animal_5.plist",
+    "UI/MapTiled/MapTiled.plist",
     "UI/sludge/sludge.plist",
 };
 
@@ -188,7 +191,8 @@ void MainScene::InitMenu() {
   pc::MenuItemSprite* play = button("UI/MainUI/main_play.png", &MainScene::onPlay);
   play->setPosition(win.width / 2, 0.45f * b);
   const float scale = play->scale();
-  play->runAction(act::forever(act::sequence({act::scaleTo(0.8f, scale + 0.2f), act::scaleTo(0.8f, scale - 0.2f)})));
+  play->runAction(
+      act::forever(act::sequence({act::scaleTo(0.8f, scale + 0.2f), act::scaleTo(0.8f, scale - 0.2f)})));
   pc::MenuItemSprite* more = button("UI/MainUI/main_more.png", &MainScene::onMore);
   const pc::Size moreSize = more->contentSize();
   more->setPosition(origin.x + moreSize.width / 2, origin.y + win.height - moreSize.height / 2);

@@ -39,16 +39,15 @@ bool UnlockMapLayer::init(LevelScene* map) {
   at(left, -gateHalf - 60, 30 + left->contentSize().height / 2);
   pc::Sprite* right = pc::Sprite::create("UI/PauseUI/pet_2.png");
   at(right, gateHalf + 60, 70 - right->contentSize().height / 2);
-  pc::LabelTrueType* text =
-      pc::LabelTrueType::create("All that effort paid off! There's a new area waiting for you!",
-                                "fonts/VAG Rounded LT Pro Thin.ttf", 28, {430, 100}, pc::TextAlign::Center,
-                                pc::VerticalAlign::Center);
+  pc::LabelTrueType* text = pc::LabelTrueType::create(
+      "All that effort paid off! There's a new area waiting for you!", "fonts/VAG Rounded LT Pro Thin.ttf",
+      28, {430, 100}, pc::TextAlign::Center, pc::VerticalAlign::Center);
   text->setColor({210, 105, 30});
   at(text, 0, -175);
 
   pc::MenuItemSprite* go = UIUtil::sharedUIUtil()->createMenuItemSpriteBySprite(
-      pc::Sprite::create("UI/UnlockUI/unlock_btn_go.png"), pc::Sprite::create("UI/UnlockUI/unlock_btn_go.png"), this,
-      &UnlockMapLayer::touchDownAction);
+      pc::Sprite::create("UI/UnlockUI/unlock_btn_go.png"),
+      pc::Sprite::create("UI/UnlockUI/unlock_btn_go.png"), this, &UnlockMapLayer::touchDownAction);
   go->setPosition(centre + pc::Vec2{0, -290});
   menuButton_ = pc::Menu::create();
   menuButton_->setPosition(0, 0);

@@ -28,8 +28,8 @@ TEST_F(MapShots, Title) {
   harness.runScene(MainScene::scene());
   harness.stepSeconds(1.5);
   ASSERT_TRUE(harness.screenshot(kShots + "title.png"));
-  EXPECT_TRUE(drawnAt(360, 576));   // play button
-  EXPECT_TRUE(drawnAt(360, 960));   // logo
+  EXPECT_TRUE(drawnAt(360, 576));  // play button
+  EXPECT_TRUE(drawnAt(360, 960));  // logo
 }
 
 TEST_F(MapShots, FreshMapAtLevelOne) {

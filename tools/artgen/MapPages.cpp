@@ -56,7 +56,8 @@ std::vector<LevelSpot> readLevelSpots(const std::string& path) {
     std::getline(fields, page, ',');
     const int p = std::atoi(page.c_str());
     // The game centres a 160-point button at (x + 80, 1240 - y - 80) on its page.
-    spots.push_back({std::atoi(id.c_str()), p,
+    spots.push_back({std::atoi(id.c_str()),
+                     p,
                      {std::atof(x.c_str()) + 80, (p - 1) * kPageHeight + 1160 - std::atof(y.c_str())}});
   }
   return spots;
@@ -70,7 +71,8 @@ std::vector<Point> smoothTrail(const std::vector<Point>& w) {
     for (int s = 0; s < 24; ++s) {
       const double t = s / 24.0, t2 = t * t, t3 = t2 * t;
       auto blend = [&](double a, double b, double c, double d) {
-        return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+        return 0.5 *
+               (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
       };
       out.push_back({blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y)});
     }
@@ -85,8 +87,8 @@ struct Theme {
 };
 
 const Theme kThemes[] = {
-    {hex(0x8fd16a), Theme::Meadow}, {hex(0x9ed86f), Theme::Orchard}, {hex(0xb8d46c), Theme::Farm},
-    {hex(0xa9c27e), Theme::Lavender}, {hex(0xd9b25a), Theme::Autumn}, {hex(0x7fc98a), Theme::Lake},
+    {hex(0x8fd16a), Theme::Meadow},   {hex(0x9ed86f), Theme::Orchard}, {hex(0xb8d46c), Theme::Farm},
+    {hex(0xa9c27e), Theme::Lavender}, {hex(0xd9b25a), Theme::Autumn},  {hex(0x7fc98a), Theme::Lake},
     {hex(0xe4f0f8), Theme::Snow},     {hex(0xe7c48b), Theme::Canyon},  {hex(0xf5c3da), Theme::Candy},
     {hex(0xcfe9ff), Theme::Sky},
 };
@@ -124,8 +126,8 @@ class MapLayout {
       }
     }
     const double top = 27 * kPageHeight;
-    for (Point p : {Point{210, top + 500}, Point{520, top + 1050}, Point{250, top + 1650}, Point{360, top + 2300},
-                    Point{360, top + 2700}})
+    for (Point p : {Point{210, top + 500}, Point{520, top + 1050}, Point{250, top + 1650},
+                    Point{360, top + 2300}, Point{360, top + 2700}})
       waypoints.push_back(p);
     trail_ = smoothTrail(waypoints);
     scatter();
@@ -140,7 +142,9 @@ class MapLayout {
       setColour(cr, groundAt(base + kPageHeight - row - 4));
       cairo_fill(cr);
     }
-    auto near = [base](double y, double margin) { return y > base - margin && y < base + kPageHeight + margin; };
+    auto near = [base](double y, double margin) {
+      return y > base - margin && y < base + kPageHeight + margin;
+    };
     for (const Prop& prop : props_)
       if (prop.kind == Prop::Patch && near(prop.at.y, 200)) drawProp(cr, prop, toPage(prop.at));
     drawTrail(cr, toPage, base);
@@ -205,9 +209,12 @@ class MapLayout {
     const double top = kPages * kPageHeight - kTopPageDrop;
     for (double y = 0; y < top; y += 160) {
       for (int k = 0; k < 3; ++k)
-        props_.push_back({Prop::Patch, {dice.between(0, 720), y + dice.between(0, 160)}, dice.between(60, 140),
-                          groundAt(y).lighter(dice.next() < 0.5 ? 0.12 : 0).darker(dice.next() < 0.5 ? 0.08 : 0),
-                          {}});
+        props_.push_back(
+            {Prop::Patch,
+             {dice.between(0, 720), y + dice.between(0, 160)},
+             dice.between(60, 140),
+             groundAt(y).lighter(dice.next() < 0.5 ? 0.12 : 0).darker(dice.next() < 0.5 ? 0.08 : 0),
+             {}});
     }
     for (double y = 40; y < top; y += 10) {
       if (dice.next() > 0.32) continue;
@@ -218,7 +225,8 @@ class MapLayout {
       props_.push_back(prop);
     }
     // Back to front: higher props first, so lower ones overlap them.
-    std::stable_sort(props_.begin(), props_.end(), [](const Prop& a, const Prop& b) { return a.at.y > b.at.y; });
+    std::stable_sort(props_.begin(), props_.end(),
+                     [](const Prop& a, const Prop& b) { return a.at.y > b.at.y; });
   }
 
   Prop pick(Theme::Kind theme, Point at, Dice& dice) const {
@@ -336,7 +344,8 @@ class MapLayout {
 
   // The top of the map: a rainbow over the end of the trail.
   static void drawSkyTop(cairo_t* cr) {
-    const Rgb bands[] = {hex(0xff6b6b), hex(0xffa94d), hex(0xffe066), hex(0x8ce99a), hex(0x74c0fc), hex(0xb197fc)};
+    const Rgb bands[] = {hex(0xff6b6b), hex(0xffa94d), hex(0xffe066),
+                         hex(0x8ce99a), hex(0x74c0fc), hex(0xb197fc)};
     for (int i = 0; i < 6; ++i) {
       cairo_new_path(cr);
       cairo_arc(cr, 360, 900, 330 - i * 24, std::numbers::pi, 2 * std::numbers::pi);
@@ -361,8 +370,8 @@ void addMapPageArt(ArtCatalog& catalog) {
   auto layout = std::make_shared<MapLayout>(PETCHAIN_POINT_TABLE);
   for (int index = 0; index < kPages; ++index) {
     char path[48];
-    std::snprintf(path, sizeof path, index == kPages - 1 ? "UI/LevelUI/map/map_%d.png" : "UI/LevelUI/map/map_%d.jpg",
-                  index + 1);
+    std::snprintf(path, sizeof path,
+                  index == kPages - 1 ? "UI/LevelUI/map/map_%d.png" : "UI/LevelUI/map/map_%d.jpg", index + 1);
     catalog.pictures.push_back(
         {path, 720, 1280, [layout, index](cairo_t* cr, int, int) { layout->drawPage(cr, index); }});
   }

@@ -142,7 +142,8 @@ void pillFace(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
   gloss(cr, x + w * 0.35, y + h * 0.22, w * 0.28, h * 0.1, 0.55);
 }
 
-void label(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top, Rgb bottom) {
+void label(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth, Rgb top,
+           Rgb bottom) {
   outlinedText(cr, text, cx, cy, size, maxWidth, top, bottom, size * 0.22, size * 0.05);
 }
 

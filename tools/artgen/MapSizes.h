@@ -16,22 +16,14 @@ inline constexpr const char* kLevelUiSheetPath = "UI/LevelUI/level_ui.plist";
 // Frames of kLevelUiSheetPath. Level buttons and locks are 160 x 160: the map places the
 // marker and the unlock animation with a fixed half size of 80.
 inline constexpr PictureSize kMapSheetFrames[] = {
-    {"UI/LevelUI/level_on_1.png", 160, 160},
-    {"UI/LevelUI/level_on_2.png", 160, 160},
-    {"UI/LevelUI/level_lock.png", 160, 160},
-    {"UI/LevelUI/level_star_0.png", 150, 56},
-    {"UI/LevelUI/level_star_1.png", 150, 56},
-    {"UI/LevelUI/level_star_2.png", 150, 56},
-    {"UI/LevelUI/level_star_3.png", 150, 56},
-    {"UI/LevelUI/level_you.png", 100, 130},
-    {"UI/LevelUI/map_title.png", 720, 160},
-    {"UI/LevelUI/level_big_lock.png", 260, 220},
-    {"UI/LevelUI/level_big_unlock.png", 260, 220},
-    {"UI/LevelUI/map_tip_bottom.png", 240, 84},
-    {"UI/LevelUI/map_tip_star_bottom.png", 240, 84},
-    {"UI/LevelUI/map_btn_unlock.png", 160, 64},
-    {"UI/LevelUI/map_btn_star.png", 200, 100},
-    {"UI/UnlockUI/unlock_txt.png", 180, 56},
+    {"UI/LevelUI/level_on_1.png", 160, 160},         {"UI/LevelUI/level_on_2.png", 160, 160},
+    {"UI/LevelUI/level_lock.png", 160, 160},         {"UI/LevelUI/level_star_0.png", 150, 56},
+    {"UI/LevelUI/level_star_1.png", 150, 56},        {"UI/LevelUI/level_star_2.png", 150, 56},
+    {"UI/LevelUI/level_star_3.png", 150, 56},        {"UI/LevelUI/level_you.png", 100, 130},
+    {"UI/LevelUI/map_title.png", 720, 160},          {"UI/LevelUI/level_big_lock.png", 260, 220},
+    {"UI/LevelUI/level_big_unlock.png", 260, 220},   {"UI/LevelUI/map_tip_bottom.png", 240, 84},
+    {"UI/LevelUI/map_tip_star_bottom.png", 240, 84}, {"UI/LevelUI/map_btn_unlock.png", 160, 64},
+    {"UI/LevelUI/map_btn_star.png", 200, 100},       {"UI/UnlockUI/unlock_txt.png", 180, 56},
 };
 
 inline constexpr PictureSize kMapPictures[] = {

@@ -91,7 +91,8 @@ void drawTitleBand(cairo_t* cr, int w, int h) {
     outline(cr, 3, palette::grass.darker(0.6));
   }
   for (int i = 0; i < 12; ++i)
-    flowerDot(cr, dice.between(10, w - 10), dice.between(h * 0.3, h * 0.6), 7, i % 2 ? palette::white : palette::blush);
+    flowerDot(cr, dice.between(10, w - 10), dice.between(h * 0.3, h * 0.6), 7,
+              i % 2 ? palette::white : palette::blush);
 }
 
 void drawGate(cairo_t* cr, int w, int h, bool open) {
@@ -252,7 +253,8 @@ void drawStarPanel(cairo_t* cr, int w, int h) {
   fillFlat(cr, palette::cream);
   outline(cr, 3, palette::wood.darker(0.3));
   label(cr, "Stars", w / 2.0, 90, 64, w - 120, hex(0xfff1a0), kOrange);
-  const char* lines[] = {"Win levels to earn", "up to three stars each.", "Stars open the gates", "to new areas."};
+  const char* lines[] = {"Win levels to earn", "up to three stars each.", "Stars open the gates",
+                         "to new areas."};
   for (int i = 0; i < 4; ++i) {
     useTextFace(cr, 34);
     cairo_text_extents_t e;
@@ -261,7 +263,8 @@ void drawStarPanel(cairo_t* cr, int w, int h) {
     setColour(cr, palette::ink);
     cairo_show_text(cr, lines[i]);
   }
-  for (int i = 0; i < 3; ++i) star(cr, w / 2.0 + (i - 1) * 110, 500 + (i == 1 ? -20 : 0), i == 1 ? 52 : 42, kStarGold);
+  for (int i = 0; i < 3; ++i)
+    star(cr, w / 2.0 + (i - 1) * 110, 500 + (i == 1 ? -20 : 0), i == 1 ? 52 : 42, kStarGold);
   cairo_save(cr);
   cairo_translate(cr, w / 2.0 - 130, 600);
   drawGate(cr, 260, 200, true);
@@ -275,7 +278,8 @@ void drawStrip(cairo_t* cr, int w, int h) {
   roundedRectPath(cr, 6, 6, w - 12, h - 14, 40);
   fillVertical(cr, 6, h - 8, hex(0xffe8b0), hex(0xffc766));
   outline(cr, 4);
-  for (int i = 0; i < 6; ++i) twinkle(cr, 40 + i * (w - 80) / 5.0, 30 + (i % 2) * (h - 60), 10, palette::white);
+  for (int i = 0; i < 6; ++i)
+    twinkle(cr, 40 + i * (w - 80) / 5.0, 30 + (i % 2) * (h - 60), 10, palette::white);
 }
 
 void drawLivesIcon(cairo_t* cr, int w, int h) {
@@ -354,7 +358,9 @@ void drawGoButton(cairo_t* cr, int w, int h) {
   label(cr, "Go!", w / 2.0, h / 2.0 - 4, h * 0.5, w - 40);
 }
 
-void drawPetPicture(cairo_t* cr, int w, int h, int type) { drawPetPortrait(cr, type, w / 2.0, h / 2.0, w * 0.95); }
+void drawPetPicture(cairo_t* cr, int w, int h, int type) {
+  drawPetPortrait(cr, type, w / 2.0, h / 2.0, w * 0.95);
+}
 
 void addAtlas(ArtCatalog& catalog, const GlyphSize& size, Rgb top, Rgb bottom) {
   DigitAtlas atlas;
@@ -362,7 +368,9 @@ void addAtlas(ArtCatalog& catalog, const GlyphSize& size, Rgb top, Rgb bottom) {
   atlas.glyphWidth = size.glyphWidth;
   atlas.glyphHeight = size.glyphHeight;
   atlas.glyphs = size.glyphs;
-  atlas.drawGlyph = [top, bottom](cairo_t* cr, char glyph, int w, int h) { digitGlyph(cr, glyph, w, h, top, bottom); };
+  atlas.drawGlyph = [top, bottom](cairo_t* cr, char glyph, int w, int h) {
+    digitGlyph(cr, glyph, w, h, top, bottom);
+  };
   catalog.atlases.push_back(atlas);
 }
 
@@ -371,28 +379,38 @@ DrawFn drawingFor(const std::string& path) {
     return [=](cairo_t* cr, int w, int h) { drawWordPicture(cr, w, h, text, top, bottom); };
   };
   const Rgb sun = hex(0xfff1a0);
-  if (path == "UI/LevelUI/level_on_1.png") return [](cairo_t* cr, int w, int h) { drawLevelButton(cr, w, h, kGreen); };
-  if (path == "UI/LevelUI/level_on_2.png") return [](cairo_t* cr, int w, int h) { drawLevelButton(cr, w, h, kOrange); };
+  if (path == "UI/LevelUI/level_on_1.png")
+    return [](cairo_t* cr, int w, int h) { drawLevelButton(cr, w, h, kGreen); };
+  if (path == "UI/LevelUI/level_on_2.png")
+    return [](cairo_t* cr, int w, int h) { drawLevelButton(cr, w, h, kOrange); };
   if (path == "UI/LevelUI/level_lock.png") return drawLock;
   for (int stars = 0; stars <= 3; ++stars)
     if (path == "UI/LevelUI/level_star_" + std::to_string(stars) + ".png")
       return [stars](cairo_t* cr, int w, int h) { drawLevelStars(cr, w, h, stars); };
   if (path == "UI/LevelUI/level_you.png") return drawMarker;
   if (path == "UI/LevelUI/map_title.png") return drawTitleBand;
-  if (path == "UI/LevelUI/level_big_lock.png") return [](cairo_t* cr, int w, int h) { drawGate(cr, w, h, false); };
-  if (path == "UI/LevelUI/level_big_unlock.png") return [](cairo_t* cr, int w, int h) { drawGate(cr, w, h, true); };
-  if (path == "UI/LevelUI/map_tip_bottom.png") return [](cairo_t* cr, int w, int h) { drawPlate(cr, w, h, false); };
-  if (path == "UI/LevelUI/map_tip_star_bottom.png") return [](cairo_t* cr, int w, int h) { drawPlate(cr, w, h, true); };
+  if (path == "UI/LevelUI/level_big_lock.png")
+    return [](cairo_t* cr, int w, int h) { drawGate(cr, w, h, false); };
+  if (path == "UI/LevelUI/level_big_unlock.png")
+    return [](cairo_t* cr, int w, int h) { drawGate(cr, w, h, true); };
+  if (path == "UI/LevelUI/map_tip_bottom.png")
+    return [](cairo_t* cr, int w, int h) { drawPlate(cr, w, h, false); };
+  if (path == "UI/LevelUI/map_tip_star_bottom.png")
+    return [](cairo_t* cr, int w, int h) { drawPlate(cr, w, h, true); };
   if (path == "UI/LevelUI/map_btn_unlock.png") return drawUnlockButton;
   if (path == "UI/LevelUI/map_btn_star.png") return drawStarButton;
   if (path == "UI/UnlockUI/unlock_txt.png") return words("Opened!", sun, kOrange);
-  if (path == "UI/LevelUI/cloud_left.png") return [](cairo_t* cr, int w, int h) { drawSideCloud(cr, w, h, true); };
-  if (path == "UI/LevelUI/cloud_rigth.png") return [](cairo_t* cr, int w, int h) { drawSideCloud(cr, w, h, false); };
+  if (path == "UI/LevelUI/cloud_left.png")
+    return [](cairo_t* cr, int w, int h) { drawSideCloud(cr, w, h, true); };
+  if (path == "UI/LevelUI/cloud_rigth.png")
+    return [](cairo_t* cr, int w, int h) { drawSideCloud(cr, w, h, false); };
   if (path == "UI/LevelUI/map_btn_setting.png") return drawSettingsButton;
   if (path == "UI/LevelUI/star_panel.png") return drawStarPanel;
   if (path == "UI/TopUI/level_lives_bg.png") return drawLivesPanel;
-  if (path == "UI/TopUI/level_lives_1.png") return [](cairo_t* cr, int w, int h) { drawLifeIcon(cr, w, h, false); };
-  if (path == "UI/TopUI/level_lives_2.png") return [](cairo_t* cr, int w, int h) { drawLifeIcon(cr, w, h, true); };
+  if (path == "UI/TopUI/level_lives_1.png")
+    return [](cairo_t* cr, int w, int h) { drawLifeIcon(cr, w, h, false); };
+  if (path == "UI/TopUI/level_lives_2.png")
+    return [](cairo_t* cr, int w, int h) { drawLifeIcon(cr, w, h, true); };
   for (int kind = 1; kind <= 3; ++kind)
     if (path == "UI/TopUI/level_big_lives_" + std::to_string(kind) + ".png")
       return [kind](cairo_t* cr, int w, int h) { drawBigHeart(cr, w, h, kind); };
@@ -420,12 +438,14 @@ DrawFn drawingFor(const std::string& path) {
 
 void addMapWidgetArt(ArtCatalog& catalog) {
   Sheet sheet{kLevelUiSheetPath, {}};
-  for (const PictureSize& p : kMapSheetFrames) sheet.frames.push_back({p.path, p.width, p.height, drawingFor(p.path)});
+  for (const PictureSize& p : kMapSheetFrames)
+    sheet.frames.push_back({p.path, p.width, p.height, drawingFor(p.path)});
   catalog.sheets.push_back(sheet);
-  for (const PictureSize& p : kMapPictures) catalog.pictures.push_back({p.path, p.width, p.height, drawingFor(p.path)});
+  for (const PictureSize& p : kMapPictures)
+    catalog.pictures.push_back({p.path, p.width, p.height, drawingFor(p.path)});
   addAtlas(catalog, kMapDigitAtlases[0], palette::white, hex(0xfff0b0));  // level numbers
-  addAtlas(catalog, kMapDigitAtlases[1], hex(0xfff1a0), kOrange);        // gate star count
-  addAtlas(catalog, kMapDigitAtlases[2], hex(0xfff1a0), kOrange);        // lock dialog stars
+  addAtlas(catalog, kMapDigitAtlases[1], hex(0xfff1a0), kOrange);         // gate star count
+  addAtlas(catalog, kMapDigitAtlases[2], hex(0xfff1a0), kOrange);         // lock dialog stars
 }
 
 }  // namespace artgen

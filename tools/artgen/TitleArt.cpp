@@ -25,7 +25,8 @@ void drawTitleBackground(cairo_t* cr, int w, int h) {
   cairo_pattern_destroy(sky);
   glow(cr, w * 0.8, h * 0.12, 200, palette::gold.lighter(0.5), 0.6);
   // A rainbow behind the logo.
-  const Rgb bands[] = {hex(0xff6b6b), hex(0xffa94d), hex(0xffe066), hex(0x8ce99a), hex(0x74c0fc), hex(0xb197fc)};
+  const Rgb bands[] = {hex(0xff6b6b), hex(0xffa94d), hex(0xffe066),
+                       hex(0x8ce99a), hex(0x74c0fc), hex(0xb197fc)};
   for (int i = 0; i < 6; ++i) {
     cairo_new_path(cr);
     cairo_arc(cr, w / 2.0, h * 0.42, 420 - i * 22, kPi, 2 * kPi);
@@ -43,7 +44,8 @@ void drawTitleBackground(cairo_t* cr, int w, int h) {
     cairo_new_path(cr);
     cairo_move_to(cr, -10, h + 10);
     for (int x = -10; x <= w + 10; x += 8)
-      cairo_line_to(cr, x, base - 50 * (0.5 + 0.5 * std::sin(x / double(w) * (1.2 + layer) * 2 * kPi + layer * 2)));
+      cairo_line_to(cr, x,
+                    base - 50 * (0.5 + 0.5 * std::sin(x / double(w) * (1.2 + layer) * 2 * kPi + layer * 2)));
     cairo_line_to(cr, w + 10, h + 10);
     cairo_close_path(cr);
     fillVertical(cr, base - 50, h, hills[layer].lighter(0.15), hills[layer].darker(0.1));
@@ -196,9 +198,11 @@ void addTitleArt(ArtCatalog& catalog) {
     };
     pics.push_back({path(1), 240, 240, [](cairo_t* cr, int, int) { drawCheeks(cr); }});
     for (int frame = 2; frame <= 8; ++frame)
-      pics.push_back({path(frame), 240, 240, [type, frame](cairo_t* cr, int, int) { drawPetBody(cr, type, frame); }});
+      pics.push_back(
+          {path(frame), 240, 240, [type, frame](cairo_t* cr, int, int) { drawPetBody(cr, type, frame); }});
     pics.push_back({path(9), 240, 240, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, true); }});
-    pics.push_back({path(10), 240, 240, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, false); }});
+    pics.push_back(
+        {path(10), 240, 240, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, false); }});
   }
 }
 

@@ -1,6 +1,8 @@
 // Reading the scenario runner's scripts.
 #include "Script.h"
 
+#include "ProgressKeys.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -76,11 +78,18 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       if (args.size() != 2 || !readNumber(args[0], x) || !readNumber(args[1], y))
         return fail("tap needs two numbers: X Y");
       command.points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    } else if (verb == "set") {
+      command.kind = Command::Kind::Set;
+      if (args.size() != 2) return fail("set needs a key and a value: set KEY VALUE");
+      std::string why;
+      if (!isProgressKey(args[0], args[1], why)) return fail(why);
+      command.key = args[0];
+      command.value = args[1];
     } else if (verb == "back" || verb == "dump") {
       command.kind = verb == "back" ? Command::Kind::Back : Command::Kind::Dump;
       if (!args.empty()) return fail(verb + " takes no arguments");
     } else {
-      return fail("unknown command \"" + verb + "\" (expected chain, drag, wait, tap, back or dump)");
+      return fail("unknown command \"" + verb + "\" (expected chain, drag, wait, tap, back, set or dump)");
     }
     commands.push_back(std::move(command));
   }

@@ -5,6 +5,7 @@
 //   wait 1.5              let 1.5 s of game time pass
 //   tap 660 1230          touch and release at a design point
 //   back                  the Back key
+//   set USER_GOLD 69      store a progress value as the game does
 //   dump                  print the state as one JSON line
 //
 // Blank lines and lines starting with "#" are skipped. A line that is not one of these is an
@@ -24,10 +25,11 @@ struct Cell {
 };
 
 struct Command {
-  enum class Kind { Chain, Drag, Wait, Tap, Back, Dump } kind = Kind::Dump;
+  enum class Kind { Chain, Drag, Wait, Tap, Back, Set, Dump } kind = Kind::Dump;
   std::vector<Cell> cells;       // chain
   std::vector<pc::Vec2> points;  // drag, tap: design points
   double seconds = 0;            // wait
+  std::string key, value;        // set
   int line = 0;
 };
 

@@ -1,20 +1,25 @@
 // The headless session: engine boot, input, stepping and the state dump.
 #include "SimSession.h"
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <typeinfo>
 
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "LevelManager.h"
+#include "MainScene.h"
+#include "ProgressKeys.h"
 #include "ShockObj.h"
 #include "UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Keypad.h"
@@ -95,13 +100,21 @@ struct Session::Engine {
   pc::HostCallTable hostCalls;
   std::unique_ptr<pc::RecordingWindow> recording;
   std::string dataFolder;
+  bool ownsDataFolder = true;
   pc::RefPtr<pc::Scene> scene;
 };
 
 Session::Session(SessionOptions options)
     : options_(std::move(options)), engine_(std::make_unique<Engine>(options_.frameSize)) {
   pc::setLogEchoEnabled(options_.echoLog);
-  engine_->dataFolder = makeDataFolder();
+  engine_->ownsDataFolder = options_.dataFolder.empty();
+  if (engine_->ownsDataFolder) {
+    engine_->dataFolder = makeDataFolder();
+  } else {
+    std::error_code made;
+    fs::create_directories(options_.dataFolder, made);
+    engine_->dataFolder = options_.dataFolder;
+  }
 
   pc::FileUtils& files = pc::FileUtils::shared();
   std::vector<std::string> folders = options_.resourceFolders;
@@ -148,14 +161,19 @@ Session::~Session() {
   pc::FileUtils::shared().setWritableFolder("");
   pc::setWallClock(std::nullopt);
   std::error_code ec;
-  if (!engine_->dataFolder.empty()) fs::remove_all(engine_->dataFolder, ec);
+  if (engine_->ownsDataFolder && !engine_->dataFolder.empty()) fs::remove_all(engine_->dataFolder, ec);
   pc::setLogEchoEnabled(true);
 }
 
 void Session::start() {
   srand48(options_.seed);
-  UserData::sharedUserData()->selectedLevel = options_.level;
-  engine_->scene = GameScene::scene(options_.boosts);
+  if (options_.level >= 1) {
+    // As if chosen on the map: the level is the selected one, and its dialogs lead to the map.
+    UserData::sharedUserData()->selectedLevel = options_.level;
+    engine_->scene = GameScene::scene(options_.boosts);
+  } else {
+    engine_->scene = MainScene::scene();
+  }
   pc::Director::shared().runScene(engine_->scene.get());
 }
 
@@ -276,11 +294,56 @@ GameLayer* Session::board() const {
   return play ? play->gameLayer : nullptr;
 }
 
+namespace {
+
+std::string className(const void* object, const std::type_info& type) {
+  if (!object) return "";
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : type.name();
+  std::free(name);
+  return out;
+}
+
+// The game's own classes carry no namespace; the engine's live in pc::.
+bool isGameClass(const std::string& name) { return !name.empty() && name.find("::") == std::string::npos; }
+
+}  // namespace
+
+std::string Session::screenName() const {
+  pc::Scene* running = pc::Director::shared().runningScene();
+  if (!running || running->children().empty()) return "";
+  pc::Node* screen = running->children().front();
+  return className(screen, typeid(*screen));
+}
+
+std::vector<std::string> Session::dialogNames() const {
+  std::vector<std::string> names;
+  pc::Scene* running = pc::Director::shared().runningScene();
+  if (!running || running->children().empty()) return names;
+  pc::Node* screen = running->children().front();
+  // Dialogs listen to the Back key; the keypad's order is the order they opened in.
+  for (pc::KeyHandler* handler : pc::KeypadDispatcher::shared().handlers()) {
+    auto* layer = dynamic_cast<pc::Layer*>(handler);
+    if (!layer || layer == screen) continue;
+    bool inScene = false;
+    for (const pc::Node* n = layer->parent(); n; n = n->parent()) inScene = inScene || n == running;
+    const std::string name = className(layer, typeid(*layer));
+    if (inScene && isGameClass(name)) names.push_back(name);
+  }
+  return names;
+}
+
 Json::Value Session::dump() {
   Json::Value out(Json::objectValue);
   out["time"] = std::round(gameTime() * 1000) / 1000;
   out["frame"] = Json::UInt64(pc::Director::shared().frameCount());
-  out["level"] = options_.level;
+  out["level"] = UserData::sharedUserData()->selectedLevel;
+  out["scene"] = screenName();
+  Json::Value dialogs(Json::arrayValue);
+  for (const std::string& name : dialogNames()) dialogs.append(name);
+  out["dialogs"] = dialogs;
+  out["store"] = readProgress();
   const GameScene* play = scene();
   const GameLayer* layer = board();
   if (play) {

@@ -1,5 +1,6 @@
-// SimSession: one level played headless — the engine booted without a window on a temporary
-// settings store, the level's play screen running, input fed as a window would feed it (so it can
+// SimSession: the game played headless — the engine booted without a window on a settings
+// store (a temporary one unless a data folder is given), the title screen or one level's play
+// screen running, input fed as a window would feed it (so it can
 // be recorded and replayed), and the state read back as JSON.
 //
 //   sim::SessionOptions options;
@@ -39,7 +40,9 @@ class GameLayer;
 namespace sim {
 
 struct SessionOptions {
-  int level = 1;
+  int level = 1;  // 0: start on the title screen, as the game does
+  // Keeps the progress here between runs; empty = a temporary folder removed at the end.
+  std::string dataFolder;
   std::vector<std::string> resourceFolders;  // searched before the built-in resources
   long seed = 1;
   SkillData boosts;
@@ -58,7 +61,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Seeds the random sequence and runs the level's play screen (no frame stepped yet).
+  // Seeds the random sequence and runs the level's play screen, or the title screen for level
+  // 0 (no frame stepped yet).
   void start();
 
   // --- time ---
@@ -94,6 +98,10 @@ class Session {
   // --- reading back ---
   GameScene* scene() const;
   GameLayer* board() const;
+  // The class name of the running screen ("MainScene", "LevelScene", "GameScene"), and of the
+  // open dialogs in the order the Back key reaches them (oldest first).
+  std::string screenName() const;
+  std::vector<std::string> dialogNames() const;
   // The state as one JSON object; sounds and host calls are those since the previous dump.
   Json::Value dump();
 

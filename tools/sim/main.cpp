@@ -1,5 +1,7 @@
-// petchain-sim: plays a level headless from a script and prints its state as JSON lines.
+// petchain-sim: plays the game headless from a script and prints its state as JSON lines. It
+// starts on the title screen as the game does, or with --level in that level's play screen.
 //
+//   petchain-sim --window 720x1280 menu.txt        # the title, then the map, by taps
 //   petchain-sim --level 4 --seed 7 play.txt
 //   echo "chain 8,0 8,1 8,2" | petchain-sim --level 1
 //   petchain-sim --replay session.txt      # a session recorded with petchain --record, on its
@@ -13,6 +15,7 @@
 #include <sstream>
 
 #include "Boosts.h"
+#include "ProgressKeys.h"
 #include "Script.h"
 #include "SimSession.h"
 #include "engine/platform/InputRecording.h"
@@ -46,7 +49,7 @@ bool takeFromRecording(const pc::InputReplay& recording, const std::string& path
   if (const std::optional<std::string> tag = recording.tag("level")) {
     int level = 0;
     char extra = 0;
-    if (std::sscanf(tag->c_str(), "%d%c", &level, &extra) != 1 || level < 1 || level > 9999) {
+    if (std::sscanf(tag->c_str(), "%d%c", &level, &extra) != 1 || level < 0 || level > 9999) {
       error = "the recording \"" + path + "\" names the level \"" + *tag + "\", which is not a level number";
       return false;
     }
@@ -56,9 +59,6 @@ bool takeFromRecording(const pc::InputReplay& recording, const std::string& path
       return false;
     }
     options.level = level;
-  } else if (!levelGiven) {
-    error = "the recording \"" + path + "\" does not say its level; give it with --level";
-    return false;
   }
   if (const std::optional<pc::Size> frame = recording.frameSize()) {
     if (windowGiven && *frame != options.frameSize) {
@@ -90,6 +90,9 @@ void run(sim::Session& session, const sim::Command& command) {
     case Kind::Back:
       session.back();
       break;
+    case Kind::Set:
+      sim::setProgress(command.key, command.value);
+      break;
     case Kind::Dump:
       std::puts(sim::toLine(session.dump()).c_str());
       break;
@@ -99,16 +102,20 @@ void run(sim::Session& session, const sim::Command& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"petchain-sim: play a level headless from a script and print its state"};
+  CLI::App app{"petchain-sim: play the game headless from a script and print its state"};
   sim::SessionOptions options;
+  options.level = 0;
   std::string boosts, scriptPath, recordPath, replayPath, window = "720x1280";
   auto* levelOption = app.add_option("--level", options.level,
-                                     "Level to play (needed unless --replay names it: then it must match)")
+                                     "Start in this level's play screen instead of the title screen (with "
+                                     "--replay it must match the recording's)")
                           ->check(CLI::Range(1, 9999));
   app.add_option("--resources", options.resourceFolders, "Resource folder searched first (repeatable)")
       ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "Seed of the random sequence (default 1)");
+  app.add_option("--data-dir", options.dataFolder,
+                 "Keep the progress in this folder between runs (default: a fresh temporary store)");
   app.add_option("--boosts", boosts, "Boosts taken into the level: any of life,super,color");
   auto* windowOption = app.add_option(
       "--window", window,
@@ -123,11 +130,6 @@ int main(int argc, char** argv) {
   app.add_option("script", scriptPath, "Script file (default: standard input; none with --replay)");
   CLI11_PARSE(app, argc, argv);
 
-  if (replayPath.empty() && levelOption->count() == 0) {
-    std::fprintf(stderr,
-                 "petchain-sim: --level is required (unless --replay gives a recording that names it)\n");
-    return 2;
-  }
   std::string bad;
   if (!sim::parseBoosts(boosts, options.boosts, bad)) {
     std::fprintf(stderr, "petchain-sim: unknown boost \"%s\" (expected life, super or color)\n", bad.c_str());
@@ -186,13 +188,17 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     sim::Session session(options);
+    // "set" lines before anything else store their values before the game starts.
+    std::size_t next = 0;
+    for (; next < commands.size() && commands[next].kind == sim::Command::Kind::Set; ++next)
+      run(session, commands[next]);
     if (replayPath.empty()) {
       session.start();
     } else if (!session.replay(recording)) {
       std::fprintf(stderr, "petchain-sim: the replay of \"%s\" stopped early\n", replayPath.c_str());
       result = 1;
     }
-    for (const sim::Command& command : commands) run(session, command);
+    for (; next < commands.size(); ++next) run(session, commands[next]);
     std::puts(sim::toLine(session.dump()).c_str());
   }
   return result;

@@ -28,6 +28,12 @@ class KeypadDispatcher {
   void dispatch(Key key);
   void clear();  // director reset
   std::size_t handlerCount() const { return handlers_.size(); }
+  // The registered handlers, oldest first (the order a key reaches them).
+  std::vector<KeyHandler*> handlers() const {
+    std::vector<KeyHandler*> out;
+    for (const Registration& r : handlers_) out.push_back(r.handler);
+    return out;
+  }
 
  private:
   struct Registration {
