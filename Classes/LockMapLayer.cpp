@@ -87,6 +87,7 @@ void LockMapLayer::keyBack() {
 }
 
 void LockMapLayer::skipTouchDownAction() {
+  if (closing_) return;
   UserData* user = UserData::sharedUserData();
   if (user->GetUserGold() <= kPrice - 1) {
     if (levelScene_) levelScene_->menuAddGold(nullptr);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "HudSizes.h"
+#include "MapSizes.h"
 #include "PngHeader.h"
 #include "ShopSizes.h"
 
@@ -201,6 +202,24 @@ TEST(BoardArt, EveryPlayScreenPictureHasItsSize) {
 
 TEST(BoardArt, DigitAtlasesHoldEveryGlyphInOneRow) {
   for (const artgen::GlyphSize& a : artgen::kPlayScreenDigitAtlases) {
+    int glyphs = int(std::string(a.glyphs).size());
+    EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
+  }
+}
+
+TEST(BoardArt, EveryTitleAndMapPictureHasItsSize) {
+  for (const artgen::PictureSize& p : artgen::kMapPictures) expectArt(p.path, {p.width, p.height});
+  for (const artgen::PictureSize& p : artgen::kMapSheetFrames)
+    expectArt(std::string(artgen::kLevelUiSheetPath) + ":" + p.path, {p.width, p.height});
+  for (const artgen::PictureSize& p : artgen::kTitlePictures) expectArt(p.path, {p.width, p.height});
+  for (int folder = 1; folder <= artgen::kTitlePetFolders; ++folder)
+    for (int frame = 1; frame <= artgen::kTitlePetFrames; ++frame)
+      expectArt("UI/MainUI/" + std::to_string(folder) + "/" + std::to_string(frame) + ".png",
+                {artgen::kTitlePetSize, artgen::kTitlePetSize});
+  for (int page = 1; page <= artgen::kMapPageCount; ++page)
+    expectArt("UI/LevelUI/map/map_" + std::to_string(page) + (page == artgen::kMapPageCount ? ".png" : ".jpg"),
+              {720, 1280});
+  for (const artgen::GlyphSize& a : artgen::kMapDigitAtlases) {
     int glyphs = int(std::string(a.glyphs).size());
     EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
   }

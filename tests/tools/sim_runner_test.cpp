@@ -379,3 +379,55 @@ TEST(SimSession, TheDumpListsTheSpiritsInFlight) {
   session.stepSeconds(0.3);
   EXPECT_EQ(session.dump()["spirits"].size(), 0u);
 }
+
+namespace {
+
+// The dump's lines, parsed.
+std::vector<Json::Value> dumps(const std::string& text) {
+  std::vector<Json::Value> out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    Json::Value value;
+    std::istringstream in(line);
+    if (Json::parseFromStream(Json::CharReaderBuilder(), in, &value, nullptr)) out.push_back(value);
+  }
+  return out;
+}
+
+}  // namespace
+
+// Without --level the runner starts on the title as the game does; the taps use design points;
+// progress kept in --data-dir survives to the next run, and the dump names the screen, the
+// open dialogs and the stored values.
+TEST(SimRunner, StartsOnTheTitleAndKeepsProgressInTheDataFolder) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  writeFile(dir.file("first"), "set USER_GOLD 69\nset UNLOCK_LEVEL 3\ndump\ntap 360 576\nwait 1\ndump\n");
+  ASSERT_EQ(runSim("--window 720x1280 --data-dir " + data + " " + dir.file("first"), dir), 0)
+      << readFile(dir.file("err"));
+  std::vector<Json::Value> first = dumps(readFile(dir.file("out")));
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0]["scene"].asString(), "MainScene");
+  EXPECT_EQ(first[1]["scene"].asString(), "LevelScene");
+  EXPECT_EQ(first[1]["store"]["USER_GOLD"].asInt(), 69);
+  EXPECT_EQ(first[1]["store"]["UNLOCK_LEVEL"].asInt(), 3);
+  EXPECT_TRUE(first[1]["dialogs"].isArray());
+
+  writeFile(dir.file("second"), "tap 360 576\nwait 1\ntap 590 1225\nwait 0.5\ndump\n");
+  ASSERT_EQ(runSim("--data-dir " + data + " " + dir.file("second"), dir), 0) << readFile(dir.file("err"));
+  std::vector<Json::Value> second = dumps(readFile(dir.file("out")));
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second[0]["store"]["USER_GOLD"].asInt(), 69) << "kept between runs";
+  ASSERT_EQ(second[0]["dialogs"].size(), 1u) << second[0]["dialogs"];
+  EXPECT_EQ(second[0]["dialogs"][0].asString(), "BuyGoldLayer") << "the coin button opened the shop";
+}
+
+TEST(SimScript, SetTakesAProgressKeyAndAValue) {
+  std::vector<sim::Command> commands;
+  sim::ScriptError error;
+  EXPECT_TRUE(sim::parseScript("set USER_GOLD 69\nset LEVEL_STAR_12 3\n", commands, error));
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[1].key, "LEVEL_STAR_12");
+  for (const char* bad : {"set GOLD 5\n", "set USER_GOLD many\n", "set USER_GOLD\n"})
+    EXPECT_FALSE(sim::parseScript(bad, commands, error)) << bad;
+}

@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "LevelManager.h"
+#include "LevelScene.h"
 #include "MainScene.h"
 #include "ProgressKeys.h"
 #include "ShockObj.h"
@@ -322,6 +324,7 @@ std::vector<std::string> Session::dialogNames() const {
   pc::Scene* running = pc::Director::shared().runningScene();
   if (!running || running->children().empty()) return names;
   pc::Node* screen = running->children().front();
+  std::vector<const pc::Node*> listed;
   // Dialogs listen to the Back key; the keypad's order is the order they opened in.
   for (pc::KeyHandler* handler : pc::KeypadDispatcher::shared().handlers()) {
     auto* layer = dynamic_cast<pc::Layer*>(handler);
@@ -329,7 +332,17 @@ std::vector<std::string> Session::dialogNames() const {
     bool inScene = false;
     for (const pc::Node* n = layer->parent(); n; n = n->parent()) inScene = inScene || n == running;
     const std::string name = className(layer, typeid(*layer));
-    if (inScene && isGameClass(name)) names.push_back(name);
+    if (inScene && isGameClass(name)) {
+      names.push_back(name);
+      listed.push_back(layer);
+    }
+  }
+  // A dialog that does not take the Back key is still one of the map's while it carries one of
+  // the map's dialog tags.
+  for (pc::Node* child : screen->children()) {
+    const bool dialogTag = child->tag() >= LevelScene::kTagGoldShop && child->tag() <= LevelScene::kTagStartDialog;
+    if (!dialogTag || std::find(listed.begin(), listed.end(), child) != listed.end()) continue;
+    if (dynamic_cast<LevelScene*>(screen)) names.push_back(className(child, typeid(*child)));
   }
   return names;
 }

@@ -59,6 +59,9 @@ bool takeFromRecording(const pc::InputReplay& recording, const std::string& path
       return false;
     }
     options.level = level;
+  } else if (!levelGiven) {
+    error = "the recording \"" + path + "\" does not say its level; give it with --level";
+    return false;
   }
   if (const std::optional<pc::Size> frame = recording.frameSize()) {
     if (windowGiven && *frame != options.frameSize) {

@@ -1,0 +1,242 @@
+// The level map: a fresh player's map, the unlock animations on return from a level, the area
+// gates, the area unlock dialog's price, the lives clock and the lives shop, and the Back key.
+#include <gtest/gtest.h>
+
+#include "BuyGoldLayer.h"
+#include "BuyLivesLayer.h"
+#include "LevelData.h"
+#include "LevelScrollView.h"
+#include "LevelStartLayer.h"
+#include "LockMapLayer.h"
+#include "MainScene.h"
+#include "StarLayer.h"
+#include "UnlockMapLayer.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/render/Sprite.h"
+#include "map_support.h"
+
+namespace {
+
+using map_test::MapTest;
+
+// Wins level `level` with `stars` as the win dialog stores it.
+void storeWin(UserData* user, int level, int stars, int totalStars) {
+  user->SetUnlockLevel(level);
+  user->SetLevelStarNum(level, stars);
+  user->SetConutStar(totalStars);
+}
+
+TEST_F(MapTest, AFreshPlayerSeesLevelOneOpenAndPulsingAndEveryOtherLocked) {
+  openMap(0);
+  bool open = false;
+  pc::Node* one = levelNode(1, &open);
+  ASSERT_NE(one, nullptr);
+  EXPECT_TRUE(open);
+  EXPECT_GT(one->runningActionCount(), 0) << "level 1 pulses";
+  for (int level = 2; level <= 7; ++level) {
+    ASSERT_NE(levelNode(level, &open), nullptr) << level;
+    EXPECT_FALSE(open) << level;
+  }
+  ASSERT_NE(map->getMarker(), nullptr);
+  const pc::Vec2 at = map->getMarker()->position(), want = map->markerPosition(1);
+  EXPECT_NEAR(at.x, want.x, 0.5f);
+  EXPECT_NEAR(at.y, want.y, 0.5f);
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 2) << "no animation ran";
+  EXPECT_EQ(dialog<LevelStartLayer>(), nullptr);
+}
+
+TEST_F(MapTest, WinningTheFrontierPlaysTheLevelUnlockOnReturn) {
+  storeWin(user(), 5, 2, 10);
+  user()->SetMaxLevelAnniValue(6);
+  openMap(6, true);
+  bool open = true;
+  ASSERT_NE(levelNode(6, &open), nullptr);
+  EXPECT_FALSE(open) << "the new frontier is drawn locked until the animation opens it";
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 7);
+  EXPECT_FALSE(map->getScrollView()->isTouchEnabled());
+  const pc::Vec2 start = map->getMarker()->position(), five = map->markerPosition(5);
+  EXPECT_NEAR(start.y, five.y, 0.5f) << "the marker starts on the level just won";
+  harness.stepSeconds(0.35);
+  ASSERT_NE(levelNode(6, &open), nullptr);
+  EXPECT_TRUE(open) << "0.3 s later the level opens";
+  harness.stepSeconds(1.0);
+  EXPECT_NEAR(map->getMarker()->position().y, map->markerPosition(6).y, 0.5f);
+  EXPECT_NE(dialog<LevelStartLayer>(), nullptr) << "its start dialog follows";
+  EXPECT_TRUE(map->getScrollView()->isTouchEnabled());
+  EXPECT_EQ(harness.effectCount("music/unlock_level.ogg"), 1);
+}
+
+TEST_F(MapTest, AReplayOfAnOlderLevelOpensItsDialogWithoutAnimation) {
+  storeWin(user(), 8, 3, 20);
+  user()->SetMaxLevelAnniValue(10);
+  openMap(3, true);
+  EXPECT_NE(dialog<LevelStartLayer>(), nullptr);
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 10);
+  EXPECT_TRUE(map->getScrollView()->isTouchEnabled());
+  openMap(3, false);
+  EXPECT_EQ(dialog<LevelStartLayer>(), nullptr) << "the pause dialog's way back opens nothing";
+}
+
+TEST_F(MapTest, WinningAnAreaWithEnoughStarsOpensTheGateAndTheNewArea) {
+  const int need = LevelData::SharedLevelData()->GetWorldsDataByID(2).needStars;
+  storeWin(user(), 20, 3, need);
+  user()->SetMaxLevelAnniValue(21);
+  openMap(21, true);
+  pc::Node* gatePage = map->pageNode(2);
+  ASSERT_NE(gatePage, nullptr);
+  EXPECT_NE(gatePage->childByTag(LevelScene::kTagGateLock), nullptr) << "shut until the animation";
+  harness.stepSeconds(0.4);
+  EXPECT_EQ(map->pageNode(2)->childByTag(LevelScene::kTagGateLock), nullptr) << "the gate opened";
+  harness.stepSeconds(1.0);
+  UnlockMapLayer* popup = dialog<UnlockMapLayer>();
+  ASSERT_NE(popup, nullptr) << "the new-area popup";
+  popup->returnTouchDownAction();
+  harness.stepSeconds(1.5);
+  bool open = false;
+  ASSERT_NE(levelNode(21, &open), nullptr);
+  EXPECT_TRUE(open);
+  EXPECT_NE(map->childByTag(LevelScene::kTagStartDialog), nullptr) << "its start dialog follows";
+}
+
+TEST_F(MapTest, AShutGateShowsItsPlateAndAPaidGateItsText) {
+  storeWin(user(), 20, 2, 5);
+  openMap(20);
+  pc::Node* gatePage = map->pageNode(2);
+  ASSERT_NE(gatePage, nullptr);
+  EXPECT_NE(gatePage->childByTag(LevelScene::kTagGateLock), nullptr);
+  EXPECT_NE(gatePage->childByTag(LevelScene::kTagGatePlate), nullptr);
+  EXPECT_NE(gatePage->childByTag(LevelScene::kTagLevelMenu)->childByTag(LevelScene::kTagGateButton), nullptr);
+  EXPECT_EQ(user()->GetUnlockLevel(), 19) << "the area's last level stays the frontier";
+  EXPECT_NE(map->getMarker(), nullptr);
+
+  user()->SetUnlockMap(1);
+  user()->SetUnlockLevel(20);
+  openMap(20);
+  EXPECT_EQ(map->pageNode(2)->childByTag(LevelScene::kTagGateLock), nullptr) << "bought: open for good";
+  EXPECT_EQ(user()->GetUnlockLevel(), 20);
+}
+
+// The skip costs 70 coins: with them the gate opens, without them the coin shop does.
+TEST_F(MapTest, TheLockDialogCharges70CoinsOrOpensTheCoinShop) {
+  struct Case {
+    int gold;
+    bool opens;
+  };
+  for (const Case& c : {Case{70, true}, Case{69, false}}) {
+    storeWin(user(), 19, 2, 5);
+    user()->SetLevelStarNum(20, 1);
+    user()->SetUnlockMap(1);  // cleared below
+    pc::Settings::shared().remove("UNLOCK_MAP_1");
+    user()->SetUserGold(c.gold);
+    user()->SetMaxLevelAnniValue(22);
+    openMap(20);
+    map->intoLockMapLayer(nullptr);
+    harness.stepFrames(1);
+    LockMapLayer* lock = dialog<LockMapLayer>();
+    ASSERT_NE(lock, nullptr);
+    lock->skipTouchDownAction();
+    if (c.opens) lock->skipTouchDownAction();  // a second tap while it waits charges nothing
+    harness.stepSeconds(1.0);
+    EXPECT_EQ(user()->GetUserGold(), c.opens ? 0 : 69) << c.gold;
+    EXPECT_EQ(user()->GetUnlockMap(1), c.opens ? 1 : 0) << c.gold;
+    EXPECT_EQ(user()->GetUnlockLevel(), c.opens ? 20 : 19) << c.gold;
+    EXPECT_EQ(map->childByTag(LevelScene::kTagGoldShop) != nullptr, !c.opens) << c.gold;
+    if (c.opens) {
+      EXPECT_EQ(map->pageNode(2)->childByTag(LevelScene::kTagGateLock), nullptr);
+    }
+  }
+}
+
+// --- lives ---
+
+struct Away {
+  int lives;
+  long seconds;
+  int livesAfter;
+  long clockMoved;  // -1: the clock is now
+};
+
+TEST_F(MapTest, LivesComeBackEveryHalfHourCountedFromTheStoredMoment) {
+  const Away cases[] = {{3, 1799, 3, 0}, {3, 1800, 4, 1800}, {2, 3700, 4, 3600},
+                        {3, 5000, 5, -1}, {0, 5 * 3600, 5, -1}, {4, 1799, 4, 0}};
+  for (const Away& c : cases) {
+    const long start = now() - c.seconds;
+    user()->SetUserLives(c.lives);
+    user()->SetLastUseLifeTime(start);
+    openMap(1);
+    EXPECT_EQ(user()->GetUserLives(), c.livesAfter) << c.lives << " lives, " << c.seconds << " s";
+    const long expected = c.clockMoved < 0 ? now() : start + c.clockMoved;
+    EXPECT_NEAR(user()->GetLastUseLifeTime(), expected, 1) << c.lives << " lives, " << c.seconds << " s";
+  }
+}
+
+TEST_F(MapTest, TheTickCountsDownAndAddsOneLife) {
+  user()->SetUserLives(2);
+  user()->SetLastUseLifeTime(now() - 100);
+  openMap(1);
+  harness.stepSeconds(1.0);
+  auto* label = dynamic_cast<pc::LabelAtlas*>(harness.findByTag(LevelScene::kTagLivesTime));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->string(), "28:19");
+
+  user()->SetUserLives(4);
+  user()->SetLastUseLifeTime(now() - 1799);
+  openMap(1);
+  harness.stepSeconds(1.0);
+  EXPECT_EQ(user()->GetUserLives(), 5) << "the fifth life at 30:00";
+  label = dynamic_cast<pc::LabelAtlas*>(harness.findByTag(LevelScene::kTagLivesTime));
+  harness.stepSeconds(1.0);
+  EXPECT_FALSE(label->isVisible()) << "full lives hide the countdown";
+}
+
+TEST_F(MapTest, TheLivesShopRefillsFor100CoinsOrOpensTheCoinShop) {
+  for (int gold : {100, 99}) {
+    user()->SetUserLives(1);
+    user()->SetLastUseLifeTime(now());
+    user()->SetUserGold(gold);
+    openMap(1);
+    map->menuAddLives(nullptr);
+    harness.stepFrames(1);
+    BuyLivesLayer* shop = map->getBuyLivesLayer();
+    ASSERT_NE(shop, nullptr);
+    shop->buyTouchDownAction();
+    harness.stepSeconds(1.2);
+    EXPECT_EQ(user()->GetUserLives(), gold == 100 ? 5 : 1) << gold;
+    EXPECT_EQ(user()->GetUserGold(), gold == 100 ? 0 : 99) << gold;
+    EXPECT_EQ(map->getBuyLivesLayer() == nullptr, gold == 100) << "a refill closes the shop a second later";
+    EXPECT_EQ(map->getBuyGoldLayer() != nullptr, gold == 99);
+  }
+}
+
+// --- Back ---
+
+TEST_F(MapTest, BackClosesTheDialogsOldestFirstAndOtherwiseLeavesForTheTitle) {
+  openMap(1);
+  map->menuAddLives(nullptr);
+  harness.stepFrames(1);
+  map->menuAddStar(nullptr);
+  harness.stepFrames(1);
+  // One press reaches the map and then every dialog, oldest first: each closes by its rule.
+  harness.pressBack();
+  EXPECT_EQ(map->getBuyLivesLayer(), nullptr) << "the lives shop closes at once";
+  EXPECT_NE(dialog<StarLayer>(), nullptr) << "the star panel goes on the next frame";
+  harness.stepFrames(2);
+  EXPECT_EQ(dialog<StarLayer>(), nullptr);
+  harness.stepSeconds(0.5);
+  EXPECT_NE(screen<LevelScene>(), nullptr) << "a dialog had the press: the map stays";
+  harness.pressBack();
+  harness.stepSeconds(0.5);
+  EXPECT_NE(screen<MainScene>(), nullptr) << "with no dialog open Back leads to the title";
+}
+
+TEST_F(MapTest, TheCoinButtonTogglesTheCoinShop) {
+  openMap(1);
+  pc::Node* gold = harness.findByTag(LevelScene::kTagGoldButton);
+  tapNode(gold);
+  EXPECT_NE(map->getBuyGoldLayer(), nullptr);
+  harness.stepSeconds(0.4);
+  tapNode(gold);
+  EXPECT_EQ(map->getBuyGoldLayer(), nullptr);
+}
+
+}  // namespace
