@@ -157,7 +157,7 @@ struct Away {
 };
 
 TEST_F(MapTest, LivesComeBackEveryHalfHourCountedFromTheStoredMoment) {
-  const Away cases[] = {{3, 1799, 3, 0}, {3, 1800, 4, 1800}, {2, 3700, 4, 3600},
+  const Away cases[] = {{3, 1799, 3, 0},  {3, 1800, 4, 1800},   {2, 3700, 4, 3600},
                         {3, 5000, 5, -1}, {0, 5 * 3600, 5, -1}, {4, 1799, 4, 0}};
   for (const Away& c : cases) {
     const long start = now() - c.seconds;

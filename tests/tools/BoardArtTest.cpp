@@ -217,8 +217,9 @@ TEST(BoardArt, EveryTitleAndMapPictureHasItsSize) {
       expectArt("UI/MainUI/" + std::to_string(folder) + "/" + std::to_string(frame) + ".png",
                 {artgen::kTitlePetSize, artgen::kTitlePetSize});
   for (int page = 1; page <= artgen::kMapPageCount; ++page)
-    expectArt("UI/LevelUI/map/map_" + std::to_string(page) + (page == artgen::kMapPageCount ? ".png" : ".jpg"),
-              {720, 1280});
+    expectArt(
+        "UI/LevelUI/map/map_" + std::to_string(page) + (page == artgen::kMapPageCount ? ".png" : ".jpg"),
+        {720, 1280});
   for (const artgen::GlyphSize& a : artgen::kMapDigitAtlases) {
     int glyphs = int(std::string(a.glyphs).size());
     EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;

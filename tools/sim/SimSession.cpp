@@ -129,6 +129,8 @@ Session::Session(SessionOptions options)
   // no disk syncs, which would cost a play more than its board does.
   pc::Settings::shared().open(":memory:");
   pc::HostCalls::shared().setBackend(&engine_->hostCalls);
+  // Each session is a start of the game: a store never set up gets its first-run values.
+  UserData::sharedUserData()->InitData();
   pc::Audio::shared().reset();
   // Virtual wall clock too: it moves one frame interval per frame.
   pc::setWallClock(pc::WallTime{1700000000, 0});
@@ -340,7 +342,8 @@ std::vector<std::string> Session::dialogNames() const {
   // A dialog that does not take the Back key is still one of the map's while it carries one of
   // the map's dialog tags.
   for (pc::Node* child : screen->children()) {
-    const bool dialogTag = child->tag() >= LevelScene::kTagGoldShop && child->tag() <= LevelScene::kTagStartDialog;
+    const bool dialogTag =
+        child->tag() >= LevelScene::kTagGoldShop && child->tag() <= LevelScene::kTagStartDialog;
     if (!dialogTag || std::find(listed.begin(), listed.end(), child) != listed.end()) continue;
     if (dynamic_cast<LevelScene*>(screen)) names.push_back(className(child, typeid(*child)));
   }
