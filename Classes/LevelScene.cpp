@@ -12,6 +12,7 @@
 #include "LevelScrollView.h"
 #include "LevelStartLayer.h"
 #include "MainScene.h"
+#include "MapPageLoader.h"
 #include "MapSprites.h"
 #include "MenuEx.h"
 #include "SettingLayer.h"
@@ -58,12 +59,33 @@ pc::Scene* LevelScene::scene(int levelId, bool intoLevel, bool unlockNewLevel) {
 
 LevelScene* LevelScene::create() { return pc::makeAutoreleased<LevelScene>(); }
 
+LevelScene::~LevelScene() = default;
+
+std::string LevelScene::pagePath(int index) {
+  return index == kPages - 1 ? "UI/LevelUI/map/map_31.png" : format("UI/LevelUI/map/map_%d.jpg", index + 1);
+}
+
+std::vector<int> LevelScene::firstPages(int level) {
+  if (level == 0) level = UserData::sharedUserData()->GetUnlockLevel() + 1;
+  const int n = LevelData::SharedLevelData()->GetUserLevelDataByID(level).page;
+  std::vector<int> pages;
+  for (int a = n - 2; a <= n; ++a)
+    if (a >= 0 && a < kPages) pages.push_back(a);
+  return pages;
+}
+
+void LevelScene::prefetchAround(int page) {
+  for (int a : {page + 2, page - 1})
+    if (a >= 0 && a < kPages && !pageNode(a)) pageLoader_->prefetch(pagePath(a));
+}
+
 bool LevelScene::init() {
   if (!pc::Layer::init()) return false;
   youMarker = nullptr;
   buyGoldLayer = nullptr;
   buyLivesLayer = nullptr;
   lastOffsetY = 0;
+  pageLoader_ = std::make_unique<MapPageLoader>();
   pc::SpriteFrameCache& frames = pc::SpriteFrameCache::shared();
   if (!frames.hasSheet(kLevelUiSheet)) frames.addSheet(kLevelUiSheet);
   LevelData::SharedLevelData();
@@ -132,7 +154,8 @@ void LevelScene::InitBG() {
   int centreLevel = s_selectLevelId;
   if (centreLevel == 0) centreLevel = UserData::sharedUserData()->GetUnlockLevel() + 1;
   const int n = LevelData::SharedLevelData()->GetUserLevelDataByID(centreLevel).page;
-  for (int a = n - 2; a <= n; ++a) addBgByPage(a);
+  for (int a : firstPages(centreLevel)) addBgByPage(a);
+  prefetchAround(n - 1);
 
   const float s = mapScale();
   levelLayer->setContentSize({win.width, kPages * 1280 * s - 400});
@@ -181,8 +204,9 @@ void LevelScene::addBgByPage(int index) {
 }
 
 void LevelScene::removeBgByPage(int index) {
-  if (index < 0 || index >= kPages || keptPages_.count(index)) return;
+  if (index < 0 || index >= kPages || keptPages_.count(index) || !pageNode(index)) return;
   levelLayer->removeChildByTag(index + kPageTagBase);
+  pageLoader_->forget(pagePath(index));
 }
 
 void LevelScene::UpScrollViewMsg(int page) {
@@ -194,6 +218,7 @@ void LevelScene::UpScrollViewMsg(int page) {
   for (int a = 0; a < kPages; ++a)
     if ((a < page || a > page + 1) && pageNode(a)) removeBgByPage(a);
   curPage = page;
+  prefetchAround(page);
   UserData::sharedUserData()->SetLevelLayerY(static_cast<int>(levelLayer->position().y));
   pc::Settings::shared().setInt("SELECTLEVE", page);
 }

@@ -14,7 +14,10 @@
 // LevelSceneLives.cpp (lives catch-up, panel and countdown).
 #pragma once
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Layer.h"
 
@@ -28,6 +31,7 @@ class Menu;
 class BuyGoldLayer;
 class BuyLivesLayer;
 class LevelScrollView;
+class MapPageLoader;
 struct UserLevelData;
 
 class LevelScene : public pc::Layer {
@@ -94,8 +98,17 @@ class LevelScene : public pc::Layer {
   pc::Vec2 markerPosition(int level) const;
   // The map's scale: visible width / 720.
   float mapScale() const;
+  // The picture of page index 0..30.
+  static std::string pagePath(int index);
+  // The page indices the map builds first when it centres on `level` (0: the frontier).
+  static std::vector<int> firstPages(int level);
+
+ protected:
+  ~LevelScene() override;
 
  private:
+  // The pages the next step of the scroll from `page` would build, decoded ahead.
+  void prefetchAround(int page);
   void InitBG();
   void InitTopBar();
   void InitBottomBar();
@@ -129,4 +142,5 @@ class LevelScene : public pc::Layer {
   BuyLivesLayer* buyLivesLayer = nullptr;
   LevelScrollView* scrollView = nullptr;
   std::set<int> keptPages_;
+  std::unique_ptr<MapPageLoader> pageLoader_;
 };

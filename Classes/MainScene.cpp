@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LevelScene.h"
+#include "MapPageLoader.h"
 #include "OpJni.h"
 #include "SettingLayer.h"
 #include "UINameUtil.h"
@@ -88,6 +89,8 @@ pc::Scene* MainScene::scene() {
 
 MainScene* MainScene::create() { return pc::makeAutoreleased<MainScene>(); }
 
+MainScene::~MainScene() = default;
+
 bool MainScene::init() {
   if (!pc::Layer::init()) return false;
   pc::SpriteFrameCache& cache = pc::SpriteFrameCache::shared();
@@ -98,6 +101,8 @@ bool MainScene::init() {
   InitBG();
   InitMenu();
   setKeypadEnabled(true);
+  mapPages_ = std::make_unique<MapPageLoader>();
+  for (int page : LevelScene::firstPages(0)) mapPages_->prefetch(LevelScene::pagePath(page));
   return true;
 }
 

@@ -6,12 +6,16 @@
 //   pc::Director::shared().runScene(MainScene::scene());
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Layer.h"
 
 namespace pc {
 class Scene;
 class Sprite;
 }  // namespace pc
+
+class MapPageLoader;
 
 class MainScene : public pc::Layer {
  public:
@@ -34,6 +38,9 @@ class MainScene : public pc::Layer {
   void toggleMenuSoundCallback(pc::Ref*) {}
   void toggleMenuMusicCallback(pc::Ref*) {}
 
+ protected:
+  ~MainScene() override;
+
  private:
   void InitBG();
   void InitMenu();
@@ -41,4 +48,6 @@ class MainScene : public pc::Layer {
   void addRain();
 
   pc::Sprite* background_ = nullptr;
+  // The map's first pages, decoded while the title is shown, so Play opens the map at once.
+  std::unique_ptr<MapPageLoader> mapPages_;
 };
