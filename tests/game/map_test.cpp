@@ -240,3 +240,73 @@ TEST_F(MapTest, TheCoinButtonTogglesTheCoinShop) {
 }
 
 }  // namespace
+
+namespace {
+
+int pagesPresent(LevelScene* map) {
+  int count = 0;
+  for (int a = 0; a < LevelScene::kPages; ++a) count += map->pageNode(a) != nullptr;
+  return count;
+}
+
+// Scrolling keeps the page at the bottom of the view and the one above; every other page goes.
+TEST_F(MapTest, ScrollingKeepsOnlyThePagesInView) {
+  openMap(1);
+  LevelScrollView* view = map->getScrollView();
+  for (float y = view->contentOffset().y; y > LevelScrollView::offsetForLevel(120); y -= 150) {
+    view->setContentOffset({0, y});
+    harness.stepFrames(1);
+    const int bottom = map->getCurPage();
+    EXPECT_NE(map->pageNode(bottom), nullptr) << y;
+    EXPECT_NE(map->pageNode(bottom + 1), nullptr) << y;
+    EXPECT_LE(pagesPresent(map), 3) << y;
+  }
+  EXPECT_GE(map->getCurPage(), 15);
+}
+
+// A skip bought after scrolling far from the gate still animates the gate and the first level
+// behind it: the animation builds the pages it needs and keeps them until it ends.
+TEST_F(MapTest, TheAreaAnimationFindsItsPagesAfterTheViewMovedAway) {
+  storeWin(user(), 19, 2, 5);
+  user()->SetLevelStarNum(20, 1);
+  user()->SetUserGold(100);
+  user()->SetMaxLevelAnniValue(22);
+  openMap(20);
+  map->intoLockMapLayer(nullptr);
+  harness.stepFrames(1);
+  LockMapLayer* lock = dialog<LockMapLayer>();
+  ASSERT_NE(lock, nullptr);
+  LevelScrollView* view = map->getScrollView();
+  view->setContentOffset({0, LevelScrollView::offsetForLevel(100)});
+  harness.stepFrames(2);
+  ASSERT_EQ(map->pageNode(2), nullptr) << "the gate's page has left";
+  lock->skipTouchDownAction();
+  harness.stepSeconds(1.0);
+  ASSERT_NE(map->pageNode(2), nullptr);
+  EXPECT_EQ(map->pageNode(2)->childByTag(LevelScene::kTagGateLock), nullptr) << "the gate opened";
+  harness.stepSeconds(1.0);
+  UnlockMapLayer* popup = dialog<UnlockMapLayer>();
+  ASSERT_NE(popup, nullptr);
+  popup->returnTouchDownAction();
+  harness.stepSeconds(0.5);
+  bool open = false;
+  ASSERT_NE(levelNode(21, &open), nullptr);
+  EXPECT_TRUE(open) << "level 21 opened on its page";
+  harness.stepSeconds(1.0);
+  EXPECT_NE(map->childByTag(LevelScene::kTagStartDialog), nullptr);
+  EXPECT_LE(pagesPresent(map), 3) << "the kept pages go once the animation ended";
+}
+
+// The scroll view refuses the touch that opened the map: its first 100 ms.
+TEST_F(MapTest, TheScrollViewIgnoresTouchesInItsFirst100Ms) {
+  openMap(1);
+  LevelScrollView* view = map->getScrollView();
+  const float before = view->contentOffset().y;
+  harness.drag({360, 700}, {360, 300}, 3);
+  EXPECT_EQ(view->contentOffset().y, before);
+  harness.stepSeconds(0.2);
+  harness.drag({360, 700}, {360, 300}, 3);
+  EXPECT_NE(view->contentOffset().y, before);
+}
+
+}  // namespace
