@@ -310,3 +310,38 @@ TEST_F(MapTest, TheScrollViewIgnoresTouchesInItsFirst100Ms) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tables the map is drawn from: 180 levels, twenty to an area of three pages, each button
+// and its stars inside its page and clear of the gate; areas asking for stars that a player
+// who earns about two stars a level (1.75 and up) has when arriving at their gate.
+TEST_F(MapTest, TheTablesFillNineAreasAndTheGatesAskForReachableStars) {
+  LevelData tables;
+  tables.initData();
+  tables.initWorldsData();
+  const std::vector<UserLevelData>& levels = tables.GetUserLevelData();
+  ASSERT_EQ(levels.size(), 180u);
+  for (const UserLevelData& row : levels) {
+    const int area = (row.id - 1) / 20 + 1;
+    EXPECT_GE(row.page, 3 * area - 2) << row.id;
+    EXPECT_LE(row.page, 3 * area) << row.id;
+    EXPECT_GE(row.x, 0) << row.id;
+    EXPECT_LE(row.x + 160, 720) << row.id;
+    // The button's centre is 1160 - y up its page; its stars 90 above that.
+    const float centre = 1160 - row.y;
+    EXPECT_GE(centre - 80, 0) << row.id;
+    const float top = row.page % 3 == 0 ? 1280 - 260 : 1280 - 20;  // a gate takes a page's top
+    EXPECT_LE(centre + 90 + 28, top) << row.id;
+  }
+  for (int page = 28; page <= 30; ++page) EXPECT_TRUE(tables.GetMapLevelData(page).empty()) << page;
+  int previous = -1;
+  for (int area = 1; area <= 10; ++area) {
+    const int need = tables.GetWorldsDataByID(area).needStars;
+    EXPECT_GT(need, previous) << area;
+    EXPECT_LE(need, 1.75 * 20 * (area - 1)) << area;
+    previous = need;
+  }
+}
+
+}  // namespace
