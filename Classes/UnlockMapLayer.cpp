@@ -1,6 +1,7 @@
 #include "UnlockMapLayer.h"
 
 #include "LevelScene.h"
+#include "MapSprites.h"
 #include "UIUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -33,7 +34,7 @@ bool UnlockMapLayer::init(LevelScene* map) {
   at(pc::Sprite::create("UI/UnlockUI/un_title_bottom.png"), 0, 280);
   at(pc::Sprite::create("UI/UnlockUI/un_title_ares.png"), 0, 300);
   at(pc::Sprite::create("UI/UnlockUI/unlock_light.png"), 0, 50);
-  pc::Node* gate = at(pc::Sprite::create("UI/LevelUI/level_big_unlock.png"), 0, 50);
+  pc::Node* gate = at(mapSprite("UI/LevelUI/level_big_unlock.png"), 0, 50);
   const float gateHalf = gate->contentSize().width / 2;
   pc::Sprite* left = pc::Sprite::create("UI/PauseUI/pet_1.png");
   at(left, -gateHalf - 60, 30 + left->contentSize().height / 2);

@@ -1,6 +1,8 @@
 // Headless screenshots of the title and the map, written to <build>/screenshots/ for review:
 // the title, the map of a fresh player at level 1, an area gate with its plate, and the map in
 // the middle of a fling. Each checks a few pixels, so a screen that stops drawing is caught.
+#include "BuyLivesLayer.h"
+#include "LevelScrollView.h"
 #include "MainScene.h"
 #include "map_support.h"
 
@@ -53,10 +55,35 @@ TEST_F(MapShots, AreaGateWithItsPlate) {
 TEST_F(MapShots, MidScroll) {
   openMap(0);
   harness.stepSeconds(0.3);
-  harness.drag({360, 300}, {360, 1100}, 8);
+  // A fling up the map, caught half-way through its glide.
+  harness.drag({360, 1000}, {360, 300}, 5);
   harness.stepFrames(12);
+  EXPECT_TRUE(map->getScrollView()->isGliding());
   ASSERT_TRUE(harness.screenshot(kShots + "map_mid_scroll.png"));
   EXPECT_TRUE(drawnAt(360, 640));
+}
+
+TEST_F(MapShots, LivesShopAndLockDialog) {
+  user()->SetUserLives(2);
+  user()->SetLastUseLifeTime(now() - 600);
+  user()->SetUserGold(120);
+  openMap(0);
+  map->menuAddLives(nullptr);
+  harness.stepSeconds(1.2);
+  ASSERT_TRUE(harness.screenshot(kShots + "map_lives_shop.png"));
+  EXPECT_TRUE(drawnAt(360, 540));
+  map->getBuyLivesLayer()->returnTouchDownAction();
+  user()->SetUnlockLevel(20);
+  user()->SetLevelStarNum(20, 2);
+  user()->SetConutStar(25);
+  openMap(20);
+  map->intoLockMapLayer(nullptr);
+  harness.stepSeconds(0.3);
+  ASSERT_TRUE(harness.screenshot(kShots + "map_lock_dialog.png"));
+  EXPECT_TRUE(drawnAt(360, 690));
+  map->intoUnlockMapLayer();
+  harness.stepSeconds(0.3);
+  ASSERT_TRUE(harness.screenshot(kShots + "map_new_area.png"));
 }
 
 }  // namespace

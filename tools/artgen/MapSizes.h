@@ -42,7 +42,7 @@ inline constexpr PictureSize kMapPictures[] = {
     {"UI/BuyUI/buy_icon_lives.png", 200, 160},
     {"UI/BuyUI/buy_font_lives.png", 340, 70},
     {"UI/BuyUI/buy_btn_lives.png", 300, 110},
-    {"UI/BuyUI/buy_font_life.png", 230, 50},
+    {"UI/BuyUI/buy_font_life.png", 200, 46},
     {"UI/BuyUI/buy_chicken.png", 170, 170},
     {"UI/UnlockUI/map_unlock_panel.png", 480, 420},
     {"UI/UnlockUI/skip_btn.png", 280, 100},

@@ -245,6 +245,17 @@ void drawSideCloud(cairo_t* cr, int w, int h, bool left) {
   }
 }
 
+// Dark text on a light panel, centred on (cx, cy).
+void panelText(cairo_t* cr, const char* text, double cx, double cy, double size) {
+  useTextFace(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  setColour(cr, palette::ink);
+  cairo_show_text(cr, text);
+  cairo_new_path(cr);
+}
+
 void drawStarPanel(cairo_t* cr, int w, int h) {
   roundedRectPath(cr, 6, 6, w - 12, h - 16, 50);
   fillVertical(cr, 6, h - 10, palette::wood.lighter(0.15), palette::wood.darker(0.15));
@@ -255,21 +266,14 @@ void drawStarPanel(cairo_t* cr, int w, int h) {
   label(cr, "Stars", w / 2.0, 90, 64, w - 120, hex(0xfff1a0), kOrange);
   const char* lines[] = {"Win levels to earn", "up to three stars each.", "Stars open the gates",
                          "to new areas."};
-  for (int i = 0; i < 4; ++i) {
-    useTextFace(cr, 34);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, lines[i], &e);
-    cairo_move_to(cr, w / 2.0 - e.width / 2 - e.x_bearing, 200 + i * 56);
-    setColour(cr, palette::ink);
-    cairo_show_text(cr, lines[i]);
-  }
+  for (int i = 0; i < 4; ++i) panelText(cr, lines[i], w / 2.0, 190 + i * 56, 34);
   for (int i = 0; i < 3; ++i)
     star(cr, w / 2.0 + (i - 1) * 110, 500 + (i == 1 ? -20 : 0), i == 1 ? 52 : 42, kStarGold);
   cairo_save(cr);
   cairo_translate(cr, w / 2.0 - 130, 600);
   drawGate(cr, 260, 200, true);
   cairo_restore(cr);
-  label(cr, "Tap to close", w / 2.0, h - 60, 30, w - 120);
+  panelText(cr, "Tap to close", w / 2.0, h - 60, 30);
 }
 
 // ---- shops and unlock dialogs ---------------------------------------------------------
@@ -312,8 +316,8 @@ void drawUnlockPanel(cairo_t* cr, int w, int h) {
   fillFlat(cr, hex(0x8a5a34));
   outline(cr, 3);
   star(cr, w / 2.0 - 70, h / 2.0 - 25, 40, kStarGold);
-  label(cr, "Collect stars to open", w / 2.0, h - 90, 34, w - 40, palette::white, palette::cream);
-  label(cr, "or open it now", w / 2.0, h - 44, 30, w - 80, palette::white, palette::cream);
+  panelText(cr, "Collect stars to open", w / 2.0, h - 90, 34);
+  panelText(cr, "the gate, or open it now", w / 2.0, h - 44, 30);
 }
 
 void drawRibbon(cairo_t* cr, int w, int h) {
