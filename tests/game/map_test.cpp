@@ -229,6 +229,17 @@ TEST_F(MapTest, BackClosesTheDialogsOldestFirstAndOtherwiseLeavesForTheTitle) {
   EXPECT_NE(screen<MainScene>(), nullptr) << "with no dialog open Back leads to the title";
 }
 
+// The area unlock dialog carries none of the map's dialog tags: Back leaves for the title.
+TEST_F(MapTest, BackWithTheLockDialogOpenLeavesForTheTitle) {
+  storeWin(user(), 20, 2, 5);
+  openMap(20);
+  map->intoLockMapLayer(nullptr);
+  harness.stepFrames(1);
+  harness.pressBack();
+  harness.stepSeconds(0.6);
+  EXPECT_NE(screen<MainScene>(), nullptr);
+}
+
 TEST_F(MapTest, TheCoinButtonTogglesTheCoinShop) {
   openMap(1);
   pc::Node* gold = harness.findByTag(LevelScene::kTagGoldButton);
