@@ -2,6 +2,7 @@
 // music it starts once.
 #include <gtest/gtest.h>
 
+#include "AppDelegate.h"
 #include "Harness.h"
 #include "LevelScene.h"
 #include "MainScene.h"
@@ -33,6 +34,15 @@ class Title : public ::testing::Test {
   }
   pc::test::Harness h;
 };
+
+// The game starts on the title unless the host asks for another first scene.
+TEST_F(Title, TheGameStartsOnTheTitle) {
+  AppDelegate::releaseApplication();
+  AppDelegate::surfaceCreated(720, 1280, nullptr);
+  h.stepFrames(1);
+  EXPECT_NE(screen<MainScene>(), nullptr);
+  AppDelegate::releaseApplication();
+}
 
 TEST_F(Title, PlayLeadsToTheMapThroughAFade) {
   h.tap({360, 576});
