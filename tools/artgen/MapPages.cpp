@@ -275,8 +275,7 @@ class MapLayout {
         if (r < 0.55) return {Prop::Bush, at, dice.between(40, 55), hex(0xc39bff), {}};
         return {Prop::Flower, at, dice.between(8, 12), petal, {}};
       case Theme::Sky:
-        if (r < 0.5) return {Prop::Cloud, at, dice.between(60, 110), {}, {}};
-        return {Prop::Flower, at, dice.between(6, 9), palette::gold, {}};
+        return {Prop::Cloud, at, dice.between(r < 0.5 ? 60 : 40, r < 0.5 ? 110 : 60), {}, {}};
     }
     return {Prop::Flower, at, 8, petal, {}};
   }

@@ -27,7 +27,7 @@ constexpr Rgb kEmpty = hex(0xc9b89a);
 
 // ---- level buttons and locks (160 x 160, a 60-point face in the middle) ----------------
 
-constexpr double kFace = 48;  // radius of a level button's face
+constexpr double kFace = 56;  // radius of a level button's face: three digits of 36 fit across
 
 void drawLevelButton(cairo_t* cr, int w, int h, Rgb colour) {
   softShadow(cr, w / 2.0, h / 2.0 + kFace - 6, kFace, 12, 0.35);
