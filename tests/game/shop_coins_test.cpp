@@ -152,6 +152,7 @@ TEST_F(CoinShop, BackClosesHalfASecondLaterAndTellsTheLivesShop) {
   int closed = 0;
   pc::NotificationCenter::shared().addObserver(this, "notify_close_goldLayer", [&](pc::Ref*) { ++closed; });
   BuyGoldLayer* dialog = showOnMap([](LevelScene* map) { return BuyGoldLayer::create(map); }, 302);
+  dialog->setTag(LevelScene::kTagGoldShop);  // as the map opens it: the map then stays on Back
   pc::RefPtr<BuyGoldLayer> keep(dialog);
   harness.pressBack();
   EXPECT_TRUE(harness.logContains("Android- KeyBackClicked!"));
