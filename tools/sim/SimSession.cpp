@@ -125,9 +125,10 @@ Session::Session(SessionOptions options)
   dropCachesUnlessFrom(folders);
   files.setSearchFolders(folders);
   files.setWritableFolder(engine_->dataFolder);
-  // The progress of a session lives as long as the session: an in-memory store needs no file and
-  // no disk syncs, which would cost a play more than its board does.
-  pc::Settings::shared().open(":memory:");
+  // Without a data folder the progress lives as long as the session: an in-memory store needs
+  // no file and no disk syncs, which would cost a play more than its board does.
+  pc::Settings::shared().open(engine_->ownsDataFolder ? std::string(":memory:")
+                                                      : engine_->dataFolder + "/settings.db");
   pc::HostCalls::shared().setBackend(&engine_->hostCalls);
   // Each session is a start of the game: a store never set up gets its first-run values.
   UserData::sharedUserData()->InitData();

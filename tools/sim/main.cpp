@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "Seed of the random sequence (default 1)");
   app.add_option("--data-dir", options.dataFolder,
-                 "Keep the progress in this folder between runs (default: a fresh temporary store)");
+                 "Keep the progress in this folder between runs (default: fresh progress, in memory)");
   app.add_option("--boosts", boosts, "Boosts taken into the level: any of life,super,color");
   auto* windowOption = app.add_option(
       "--window", window,
