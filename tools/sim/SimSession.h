@@ -1,5 +1,5 @@
 // SimSession: the game played headless — the engine booted without a window on a settings
-// store (a temporary one unless a data folder is given), the title screen or one level's play
+// store (in memory unless a data folder is given), the title screen or one level's play
 // screen running, input fed as a window would feed it (so it can
 // be recorded and replayed), and the state read back as JSON.
 //
@@ -41,7 +41,7 @@ namespace sim {
 
 struct SessionOptions {
   int level = 1;  // 0: start on the title screen, as the game does
-  // Keeps the progress here between runs; empty = a temporary folder removed at the end.
+  // Keeps the progress here between runs; empty = in memory, with a temporary folder for files.
   std::string dataFolder;
   std::vector<std::string> resourceFolders;  // searched before the built-in resources
   long seed = 1;
