@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Script.h"
 #include "SimSession.h"
@@ -104,6 +105,11 @@ TEST(SimScript, BadLinesAreReportedWithTheirNumber) {
       {"tap 5\n", 1, "X Y"},
       {"dump now\n", 1, "no arguments"},
       {"back 2\n", 1, "no arguments"},
+      {"clock 1800\n", 1, "+SECONDS"},
+      {"clock +\n", 1, "+SECONDS"},
+      {"clock +-5\n", 1, "+SECONDS"},
+      {"clock +1h\n", 1, "+SECONDS"},
+      {"clock\n", 1, "+SECONDS"},
   };
   for (const Case& c : cases) {
     std::vector<sim::Command> commands;
@@ -119,9 +125,10 @@ TEST(SimScript, EveryCommandReads) {
   std::vector<sim::Command> commands;
   sim::ScriptError error;
   ASSERT_TRUE(sim::parseScript(
-      "chain 8,0 8,1 7,2\r\ndrag 60,140 160,140\nwait 1.5\ntap 660 1230\nback\n  dump\n", commands, error))
+      "chain 8,0 8,1 7,2\r\ndrag 60,140 160,140\nwait 1.5\ntap 660 1230\nback\n  dump\nclock +1800.5\n",
+      commands, error))
       << error.message;
-  ASSERT_EQ(commands.size(), 6u);
+  ASSERT_EQ(commands.size(), 7u);
   EXPECT_EQ(commands[0].kind, sim::Command::Kind::Chain);
   ASSERT_EQ(commands[0].cells.size(), 3u);
   EXPECT_EQ(commands[0].cells[2].row, 7);
@@ -132,6 +139,26 @@ TEST(SimScript, EveryCommandReads) {
   EXPECT_EQ(commands[4].kind, sim::Command::Kind::Back);
   EXPECT_EQ(commands[5].kind, sim::Command::Kind::Dump);
   EXPECT_EQ(commands[5].line, 6);
+  EXPECT_EQ(commands[6].kind, sim::Command::Kind::Clock);
+  EXPECT_DOUBLE_EQ(commands[6].seconds, 1800.5);
+}
+
+// The wall clock starts where --clock puts it, moves with game time, and jumps at "clock +N".
+TEST(SimRunner, TheWallClockStartsAtTheGivenMomentAndJumpsForward) {
+  TempDir dir;
+  writeFile(dir.file("script"), "dump\nwait 2\ndump\nclock +1800\ndump\n");
+  ASSERT_EQ(runSim("--level 4 --clock 5000 --resources " + kLevels + " " + dir.file("script"), dir), 0)
+      << readFile(dir.file("err"));
+  std::istringstream lines(readFile(dir.file("out")));
+  std::vector<Json::Int64> clocks;
+  for (std::string line; std::getline(lines, line);) clocks.push_back(parse(line)["clock"].asInt64());
+  ASSERT_EQ(clocks.size(), 4u);  // three dumps and the final state
+  EXPECT_EQ(clocks[0], 5000);
+  EXPECT_EQ(clocks[1], 5002);
+  EXPECT_EQ(clocks[2], 6802);
+  EXPECT_EQ(clocks[3], 6802);
+  EXPECT_NE(runSim("--level 4 --clock -1 --resources " + kLevels + " " + dir.file("script"), dir), 0);
+  EXPECT_NE(readFile(dir.file("err")).find("--clock"), std::string::npos) << readFile(dir.file("err"));
 }
 
 sim::SessionOptions fixtureOptions(const std::string& folder, int level) {

@@ -3,6 +3,7 @@
 
 #include "ProgressKeys.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -85,11 +86,18 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       if (!isProgressKey(args[0], args[1], why)) return fail(why);
       command.key = args[0];
       command.value = args[1];
+    } else if (verb == "clock") {
+      command.kind = Command::Kind::Clock;
+      const std::string step = args.size() == 1 ? args[0] : "";
+      if (step.size() < 2 || step[0] != '+' ||
+          !(std::isdigit(static_cast<unsigned char>(step[1])) || step[1] == '.') ||
+          !readNumber(step.substr(1), command.seconds))
+        return fail("clock needs a step forward: +SECONDS, 0 or more");
     } else if (verb == "back" || verb == "dump") {
       command.kind = verb == "back" ? Command::Kind::Back : Command::Kind::Dump;
       if (!args.empty()) return fail(verb + " takes no arguments");
     } else {
-      return fail("unknown command \"" + verb + "\" (expected chain, drag, wait, tap, back, set or dump)");
+      return fail("unknown command \"" + verb + "\" (expected chain, drag, wait, tap, back, set, clock or dump)");
     }
     commands.push_back(std::move(command));
   }

@@ -6,6 +6,7 @@
 //   tap 660 1230          touch and release at a design point
 //   back                  the Back key
 //   set USER_GOLD 69      store a progress value as the game does
+//   clock +1800           move the wall clock 1800 s forward at once (game time does not pass)
 //   dump                  print the state as one JSON line
 //
 // Blank lines and lines starting with "#" are skipped. A line that is not one of these is an
@@ -25,10 +26,10 @@ struct Cell {
 };
 
 struct Command {
-  enum class Kind { Chain, Drag, Wait, Tap, Back, Set, Dump } kind = Kind::Dump;
+  enum class Kind { Chain, Drag, Wait, Tap, Back, Set, Dump, Clock } kind = Kind::Dump;
   std::vector<Cell> cells;       // chain
   std::vector<pc::Vec2> points;  // drag, tap: design points
-  double seconds = 0;            // wait
+  double seconds = 0;            // wait; clock: the step forward
   std::string key, value;        // set
   int line = 0;
 };

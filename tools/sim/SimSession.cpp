@@ -134,7 +134,7 @@ Session::Session(SessionOptions options)
   UserData::sharedUserData()->InitData();
   pc::Audio::shared().reset();
   // Virtual wall clock too: it moves one frame interval per frame.
-  pc::setWallClock(pc::WallTime{1700000000, 0});
+  pc::setWallClock(pc::WallTime{options_.clockStart, 0});
 
   pc::Director& director = pc::Director::shared();
   director.reset();
@@ -204,6 +204,8 @@ void Session::stepSeconds(double seconds) {
 }
 
 double Session::gameTime() const { return pc::Director::shared().gameTime(); }
+
+void Session::advanceClock(double seconds) { pc::advanceWallClock(seconds); }
 
 bool Session::levelEnded() const {
   const GameScene* play = scene();
@@ -356,6 +358,7 @@ Json::Value Session::dump() {
   out["time"] = std::round(gameTime() * 1000) / 1000;
   out["frame"] = Json::UInt64(pc::Director::shared().frameCount());
   out["level"] = UserData::sharedUserData()->selectedLevel;
+  out["clock"] = Json::Int64(pc::wallClock().seconds);
   out["scene"] = screenName();
   Json::Value dialogs(Json::arrayValue);
   for (const std::string& name : dialogNames()) dialogs.append(name);

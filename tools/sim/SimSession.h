@@ -21,6 +21,8 @@
 
 #include <json/json.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@ struct SessionOptions {
   long seed = 1;
   SkillData boosts;
   pc::Size frameSize{720, 1280};          // window pixels
+  int64_t clockStart = 1700000000;        // the wall clock at the first frame, seconds since 1970
   pc::InputRecorder* recorder = nullptr;  // records the input of every frame when set
   bool echoLog = false;                   // engine log lines to standard error
   // Draws every frame on this renderer (a real window's, to measure it) instead of drawing
@@ -69,6 +72,8 @@ class Session {
   void stepFrames(int frames);
   void stepSeconds(double seconds);
   double gameTime() const;
+  // Moves the wall clock forward at once, without game time passing (the lives clock, say).
+  void advanceClock(double seconds);
   // Steps frames until the player may draw again or the level has ended; false when `maxSeconds`
   // of game time pass first.
   bool runUntilInputReady(double maxSeconds = 60);

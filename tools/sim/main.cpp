@@ -99,6 +99,9 @@ void run(sim::Session& session, const sim::Command& command) {
     case Kind::Dump:
       std::puts(sim::toLine(session.dump()).c_str());
       break;
+    case Kind::Clock:
+      session.advanceClock(command.seconds);
+      break;
   }
 }
 
@@ -119,6 +122,10 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed of the random sequence (default 1)");
   app.add_option("--data-dir", options.dataFolder,
                  "Keep the progress in this folder between runs (default: fresh progress, in memory)");
+  app.add_option("--clock", options.clockStart,
+                 "Wall clock at the start, in seconds since 1970 (default 1700000000); it then moves "
+                 "with game time and with the script's clock lines")
+      ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
   app.add_option("--boosts", boosts, "Boosts taken into the level: any of life,super,color");
   auto* windowOption = app.add_option(
       "--window", window,

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
@@ -266,6 +267,8 @@ bool replay(Director& director, const InputReplay& session) {
   int stalled = 0;
   while (director.frameCount() < session.finalFrame() && !director.hasEnded() && stalled <= 2) {
     const uint64_t frame = director.frameCount();
+    // A pinned wall clock moves one frame per frame, as it does in every headless run.
+    advanceWallClock(director.animationInterval());
     director.stepFrame(false);
     // A director in the background does not count frames; with no input left to bring it
     // back the replay cannot go on.
