@@ -1,6 +1,7 @@
 // Every picture, sheet frame, digit atlas, font and particle file that the board, the play
-// screen, its dialogs, the settings and the coin shop use is in the generated resources at the
-// size the game lays it out with; jelly is opaque so stacked quadrants read as one colour.
+// screen, its dialogs, the settings, the coin shop and the level start dialogs use is in the
+// generated resources at the size the game lays it out with; jelly is opaque so stacked
+// quadrants read as one colour.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -19,6 +20,7 @@
 #include "MapSizes.h"
 #include "PngHeader.h"
 #include "ShopSizes.h"
+#include "StartDialogSizes.h"
 
 namespace {
 
@@ -200,10 +202,19 @@ TEST(BoardArt, EveryPlayScreenPictureHasItsSize) {
   for (const artgen::PictureSize& p : artgen::kPlayScreenPictures) expectArt(p.path, {p.width, p.height});
 }
 
+TEST(BoardArt, EveryStartDialogPictureHasItsSize) {
+  for (const artgen::PictureSize& p : artgen::kStartDialogPictures) expectArt(p.path, {p.width, p.height});
+}
+
 TEST(BoardArt, DigitAtlasesHoldEveryGlyphInOneRow) {
-  for (const artgen::GlyphSize& a : artgen::kPlayScreenDigitAtlases) {
-    int glyphs = int(std::string(a.glyphs).size());
-    EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
+  for (const auto& atlases : {std::vector<artgen::GlyphSize>(std::begin(artgen::kPlayScreenDigitAtlases),
+                                                             std::end(artgen::kPlayScreenDigitAtlases)),
+                              std::vector<artgen::GlyphSize>(std::begin(artgen::kStartDialogDigitAtlases),
+                                                             std::end(artgen::kStartDialogDigitAtlases))}) {
+    for (const artgen::GlyphSize& a : atlases) {
+      int glyphs = int(std::string(a.glyphs).size());
+      EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
+    }
   }
 }
 

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   artgen::addTitleArt(catalog);
   artgen::addMapPageArt(catalog);
   artgen::addMapWidgetArt(catalog);
+  artgen::addStartDialogArt(catalog);
   artgen::addShopArt(catalog);  // last: it draws the shared pictures no module drew
 
   std::vector<std::string> clashes = findClashes(catalog);

@@ -1,0 +1,130 @@
+// The plain level start dialog and the start banner: starting takes a life (and starts the lives
+// clock from full lives) and enters the level; no life, no start; the objective lines; close and
+// Back on the dialog and on the banner.
+#include <algorithm>
+
+#include "LevelStart2Layer.h"
+#include "LevelStartLayer.h"
+#include "engine/render/LabelAtlas.h"
+#include "levelstart_support.h"
+
+namespace levelstart_test {
+namespace {
+
+class LevelStartDialog : public LevelStartTest {};
+
+TEST_F(LevelStartDialog, StartingTakesALifeAndEntersTheLevelAfterTheBanner) {
+  struct Case {
+    int lives;
+    bool clockStarts;  // full lives: the clock of the next life starts at the start
+  };
+  for (const Case& c : {Case{5, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.lives);
+    openMap(4, 3);
+    user->SetUserLives(c.lives);
+    user->SetLastUseLifeTime(1000);
+    LevelStartLayer* dialog = show(LevelStartLayer::create(map));
+    harness.clearSounds();
+
+    press(dialog, LevelStartLayer::kStartTag);
+    EXPECT_FALSE(onMap(dialog));
+    auto* banner = findOf<LevelStart2Layer>(map);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->zOrder(), 301);
+    EXPECT_EQ(user->GetUserLives(), c.lives - 1);
+    EXPECT_EQ(user->GetLastUseLifeTime(), c.clockStarts ? now() : 1000);
+    EXPECT_EQ(harness.effectCount("music/menu_button_click.ogg"), 1);
+    EXPECT_EQ(harness.effectCount("music/show_target.ogg"), 1);
+
+    harness.stepSeconds(LevelStart2Layer::kRunSeconds - 0.1);
+    EXPECT_EQ(playScreen(), nullptr) << "the level started before the banner had run";
+    harness.stepSeconds(0.15);
+    GameScene* play = playScreen();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->skillData.skillLife + play->skillData.skillSuper + play->skillData.skillColor, 0);
+    EXPECT_EQ(user->GetUserLives(), c.lives - 1);  // taken once
+  }
+}
+
+TEST_F(LevelStartDialog, WithoutALifeTheDialogStaysAndNothingIsTaken) {
+  openMap(4, 3);
+  user->SetUserLives(0);
+  LevelStartLayer* dialog = show(LevelStartLayer::create(map));
+  press(dialog, LevelStartLayer::kStartTag);
+  harness.stepSeconds(3);
+  EXPECT_TRUE(onMap(dialog));
+  EXPECT_EQ(findOf<LevelStart2Layer>(map), nullptr);
+  EXPECT_EQ(user->GetUserLives(), 0);
+  EXPECT_EQ(playScreen(), nullptr);
+}
+
+TEST_F(LevelStartDialog, TheObjectiveAndFromLevelFourTheMoveLimit) {
+  struct Case {
+    int level;
+    const char* objective;
+    const char* moves;  // "" when the line is left out
+  };
+  const Case cases[] = {
+      {1, "Reach 500 points!", ""},
+      {3, "Reach 500 points!", ""},
+      {4, "Reach 500 points!", "You have 15 moves!"},
+      {5, "Bring 3 diamonds to the bottom!", "You have 20 moves!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    openMap(c.level, 5);
+    LevelStartLayer* dialog = show(LevelStartLayer::create(map));
+    const std::vector<std::string> texts = textsUnder(dialog);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.objective), texts.end());
+    const bool hasMoves = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+      return t.find("moves!") != std::string::npos;
+    });
+    EXPECT_EQ(hasMoves, *c.moves != '\0');
+    if (*c.moves) {
+      EXPECT_NE(std::find(texts.begin(), texts.end(), c.moves), texts.end());
+    }
+    auto* number = dynamic_cast<pc::LabelAtlas*>(dialog->childByTag(LevelStartLayer::kLevelNumberTag));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->string(), std::to_string(c.level));
+  }
+}
+
+TEST_F(LevelStartDialog, CloseLeavesOnTheNextFrameAndBackHalfASecondAfterThePress) {
+  openMap(2, 1);
+  LevelStartLayer* dialog = show(LevelStartLayer::create(map));
+  press(dialog, LevelStartLayer::kCloseTag);
+  EXPECT_FALSE(onMap(dialog));
+  EXPECT_EQ(user->GetUserLives(), 5);
+
+  dialog = show(LevelStartLayer::create(map));
+  harness.pressBack();
+  harness.stepSeconds(0.4);
+  EXPECT_TRUE(onMap(dialog));
+  harness.pressBack();  // a second press while it closes changes nothing
+  harness.tap(
+      dialog->getMenuButton()->childByTag(LevelStartLayer::kStartTag)->convertToWorldSpace({140, 50}));
+  harness.stepSeconds(0.15);
+  EXPECT_FALSE(onMap(dialog));
+  EXPECT_EQ(findOf<LevelStart2Layer>(map), nullptr) << "start pressed while closing started the level";
+  EXPECT_EQ(user->GetUserLives(), 5);
+}
+
+TEST_F(LevelStartDialog, BackDuringTheBannerStopsItAndTheLevelDoesNotStart) {
+  openMap(2, 1);
+  show(LevelStart2Layer::create(map, true, false, false), LevelStart2Layer::kMapZ, pc::Node::kNoTag);
+  user->SetPropNum(1, 0);  // taken already: the banner spent at once
+  auto* banner = findOf<LevelStart2Layer>(map);
+  ASSERT_NE(banner, nullptr);
+  harness.stepSeconds(1.5);
+  harness.pressBack();
+  harness.stepSeconds(0.45);
+  EXPECT_TRUE(onMap(banner));
+  harness.stepSeconds(0.1);
+  EXPECT_FALSE(onMap(banner));
+  harness.stepSeconds(2);
+  EXPECT_EQ(playScreen(), nullptr);
+  EXPECT_EQ(user->GetUserLives(), 4);
+}
+
+}  // namespace
+}  // namespace levelstart_test

@@ -1,0 +1,100 @@
+// Shared set-up of the level start dialog tests: the map scene with a dialog on it, fixture
+// levels from tests/fixtures/levels/start (score levels with a row of greens, a diamonds level
+// 5, level 20 that does not allow the super pet), a fresh player, and helpers to press buttons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameScene.h"
+#include "Harness.h"
+#include "LevelScene.h"
+#include "UIUtil.h"
+#include "UserData.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/LabelTrueType.h"
+#include "engine/ui/MenuItem.h"
+
+namespace levelstart_test {
+
+inline pc::test::HarnessOptions startOptions(bool screenshots = false) {
+  pc::test::HarnessOptions options;
+  options.fixtureFolder = "levels/start";
+  options.screenshots = screenshots;
+  return options;
+}
+
+// The first node of type T in the tree under `root` (pre-order), or nullptr.
+template <class T>
+T* findOf(pc::Node* root) {
+  if (!root) return nullptr;
+  if (auto* found = dynamic_cast<T*>(root)) return found;
+  for (pc::Node* child : root->children())
+    if (T* found = findOf<T>(child)) return found;
+  return nullptr;
+}
+
+// Every TrueType text under `root`.
+inline std::vector<std::string> textsUnder(pc::Node* root) {
+  std::vector<std::string> texts;
+  if (auto* label = dynamic_cast<pc::LabelTrueType*>(root)) texts.push_back(label->string());
+  for (pc::Node* child : root->children())
+    for (std::string& text : textsUnder(child)) texts.push_back(std::move(text));
+  return texts;
+}
+
+class LevelStartTest : public ::testing::Test {
+ protected:
+  explicit LevelStartTest(bool screenshots = false) : harness(startOptions(screenshots)) {}
+
+  void SetUp() override {
+    UIUtil::sharedUIUtil()->clearSoundTimes();
+    user = UserData::sharedUserData();
+    user->InitData();  // a fresh player on this test's fresh store
+    user->SetTempGold(0);
+  }
+
+  // The map of `level` chosen, with "UNLOCK_LEVEL" `unlock`.
+  LevelScene* openMap(int level, int unlock = 0) {
+    user->SetUnlockLevel(unlock);
+    user->selectedLevel = level;
+    pc::Scene* scene = LevelScene::scene(0, false, false);
+    map = dynamic_cast<LevelScene*>(scene->children().front());
+    harness.runScene(scene);
+    return map;
+  }
+
+  // Adds `dialog` to the map as the map's level choice does.
+  template <class Dialog>
+  Dialog* show(Dialog* dialog, int z = 99, int tag = 1005) {
+    map->addChild(dialog, z, tag);
+    harness.stepFrames(1);
+    return dialog;
+  }
+
+  // Taps the middle of a button and lets the frame after it run (close and start act then).
+  void press(pc::Node* button) {
+    ASSERT_NE(button, nullptr);
+    const pc::Size size = button->contentSize();
+    harness.tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    harness.stepFrames(1);
+  }
+  void press(pc::Node* dialog, int tag) { press(pc::test::Harness::findByTag(dialog, tag)); }
+
+  bool onMap(const pc::Node* dialog) const { return dialog->parent() == map; }
+  GameScene* playScreen() const {
+    pc::Scene* running = pc::Director::shared().runningScene();
+    return running && !running->children().empty() ? dynamic_cast<GameScene*>(running->children().front())
+                                                   : nullptr;
+  }
+  long now() const { return static_cast<long>(pc::wallClock().seconds); }
+
+  pc::test::Harness harness;
+  UserData* user = nullptr;
+  LevelScene* map = nullptr;
+};
+
+}  // namespace levelstart_test
