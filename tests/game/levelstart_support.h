@@ -16,6 +16,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LabelTrueType.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/MenuItem.h"
 
 namespace levelstart_test {
@@ -44,6 +46,15 @@ inline std::vector<std::string> textsUnder(pc::Node* root) {
   for (pc::Node* child : root->children())
     for (std::string& text : textsUnder(child)) texts.push_back(std::move(text));
   return texts;
+}
+
+// True when some sprite under `root` shows the picture `path`.
+inline bool showsPicture(pc::Node* root, const std::string& path) {
+  if (auto* sprite = dynamic_cast<pc::Sprite*>(root); sprite && sprite->texture() && sprite->texture()->path() == path)
+    return true;
+  for (pc::Node* child : root->children())
+    if (showsPicture(child, path)) return true;
+  return false;
 }
 
 class LevelStartTest : public ::testing::Test {
