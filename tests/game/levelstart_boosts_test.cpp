@@ -37,8 +37,8 @@ TEST_F(BoostDialog, BoostsAreOfferedAsTheyAreIntroduced) {
     int offered;      // boosts 1.. offered
   };
   const Case cases[] = {
-      {15, 17, 0, 1}, {15, 18, 0, 2}, {15, 22, 0, 2}, {15, 23, 0, 3},
-      {12, 30, 0, 1},  // level 12 before its guide has run: the super pet only
+      {15, 17, 0, 1},  {15, 18, 0, 2}, {15, 22, 0, 2},
+      {15, 23, 0, 3},  {12, 30, 0, 1},  // level 12 before its guide has run: the super pet only
       {12, 30, 12, 3}, {19, 30, 0, 2}, {19, 30, 19, 3},
   };
   for (const Case& c : cases) {
@@ -77,15 +77,16 @@ TEST_F(BoostDialog, TappingABoostNoneOwnedBuysOneAndMarksIt) {
 TEST_F(BoostDialog, BuyingWithAndWithoutEnoughCoins) {
   struct Case {
     const char* what;
-    int gold;        // as a difference to the price
+    int gold;  // as a difference to the price
     int owned;
-    bool viaIcon;    // tap the icon instead of the buy button
+    bool viaIcon;  // tap the icon instead of the buy button
     bool bought;
-    int goldAfter;   // as a difference to the price
+    int goldAfter;  // as a difference to the price
   };
   const Case cases[] = {
       {"icon, coins just the price", 0, 0, true, false, 0},  // the icon wants more than the price
       {"buy, coins just the price", 0, 0, false, true, -price(2)},
+      {"buy, none owned", 10, 0, false, true, 10 - price(2)},  // charged once
       {"buy, one coin short", -1, 0, false, false, -1},
       {"buy, one owned", 10, 1, false, true, 10 - price(2)},
   };

@@ -3,6 +3,8 @@
 // Back on the dialog and on the banner.
 #include <algorithm>
 
+#include "LevelPropGuideLayer.h"
+#include "LevelPropStartLayer.h"
 #include "LevelStart2Layer.h"
 #include "LevelStartLayer.h"
 #include "engine/render/LabelAtlas.h"
@@ -28,7 +30,7 @@ TEST_F(LevelStartDialog, StartingTakesALifeAndEntersTheLevelAfterTheBanner) {
 
     press(dialog, LevelStartLayer::kStartTag);
     EXPECT_FALSE(onMap(dialog));
-    auto* banner = findOf<LevelStart2Layer>(map);
+    auto* banner = keep(findOf<LevelStart2Layer>(map));
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->zOrder(), 301);
     EXPECT_EQ(user->GetUserLives(), c.lives - 1);
@@ -46,16 +48,30 @@ TEST_F(LevelStartDialog, StartingTakesALifeAndEntersTheLevelAfterTheBanner) {
   }
 }
 
-TEST_F(LevelStartDialog, WithoutALifeTheDialogStaysAndNothingIsTaken) {
-  openMap(4, 3);
-  user->SetUserLives(0);
-  LevelStartLayer* dialog = show(LevelStartLayer::create(map));
-  press(dialog, LevelStartLayer::kStartTag);
-  harness.stepSeconds(3);
-  EXPECT_TRUE(onMap(dialog));
-  EXPECT_EQ(findOf<LevelStart2Layer>(map), nullptr);
-  EXPECT_EQ(user->GetUserLives(), 0);
-  EXPECT_EQ(playScreen(), nullptr);
+// Each start button refuses without a life: the dialog stays, nothing is taken.
+TEST_F(LevelStartDialog, WithoutALifeNoDialogStartsTheLevel) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind == 0 ? "start dialog" : kind == 1 ? "boost dialog" : "boost guide");
+    openMap(kind == 2 ? 12 : 15, 30);
+    user->SetUserLives(0);
+    user->SetPropNum(1, 1);
+    MapDialog* dialog = nullptr;
+    if (kind == 0) dialog = show(LevelStartLayer::create(map));
+    if (kind == 1) dialog = show(LevelPropStartLayer::create(map));
+    if (kind == 2) {
+      show(LevelPropStartLayer::create(map), 99, pc::Node::kNoTag);
+      dialog = keep(findOf<LevelPropGuideLayer>(map));
+      ASSERT_NE(dialog, nullptr);
+      press(dialog->getMenuButton()->childByTag(201));  // the guided purchase enables start
+    }
+    press(dialog->getMenuButton()->childByTag(2));
+    EXPECT_EQ(user->GetUserLives(), 0);
+    EXPECT_EQ(user->GetPropNum(1), 1);  // the guide's purchase stays, no boost is taken
+    harness.stepSeconds(3);
+    ASSERT_EQ(playScreen(), nullptr);  // (the map is gone once the level runs)
+    EXPECT_TRUE(onMap(dialog));
+    EXPECT_EQ(findOf<LevelStart2Layer>(map), nullptr);
+  }
 }
 
 TEST_F(LevelStartDialog, TheObjectiveAndFromLevelFourTheMoveLimit) {
@@ -113,11 +129,12 @@ TEST_F(LevelStartDialog, BackDuringTheBannerStopsItAndTheLevelDoesNotStart) {
   openMap(2, 1);
   show(LevelStart2Layer::create(map, true, false, false), LevelStart2Layer::kMapZ, pc::Node::kNoTag);
   user->SetPropNum(1, 0);  // taken already: the banner spent at once
-  auto* banner = findOf<LevelStart2Layer>(map);
+  auto* banner = keep(findOf<LevelStart2Layer>(map));
   ASSERT_NE(banner, nullptr);
-  harness.stepSeconds(1.5);
+  harness.stepSeconds(1.8);  // Back late in the run: the level would start before the banner goes
   harness.pressBack();
   harness.stepSeconds(0.45);
+  ASSERT_EQ(playScreen(), nullptr);
   EXPECT_TRUE(onMap(banner));
   harness.stepSeconds(0.1);
   EXPECT_FALSE(onMap(banner));

@@ -26,14 +26,14 @@ class BoostGuide : public LevelStartTest {
   void continueFrom(UnlockPropLayer* popup) {
     press(popup, UnlockPropLayer::kContinueTag);
     EXPECT_FALSE(onMap(popup));
-    boostDialog = findOf<LevelPropStartLayer>(map);
-    guide = findOf<LevelPropGuideLayer>(map);
+    boostDialog = keep(findOf<LevelPropStartLayer>(map));
+    guide = keep(findOf<LevelPropGuideLayer>(map));
   }
   // The boost dialog the map opens for a level without a popup (13).
   void openBoostDialog(int level, int unlock) {
     openMap(level, unlock);
     boostDialog = show(LevelPropStartLayer::create(map));
-    guide = findOf<LevelPropGuideLayer>(map);
+    guide = keep(findOf<LevelPropGuideLayer>(map));
   }
   pc::Node* guideButton(int tag) const { return guide->getMenuButton()->childByTag(tag); }
   std::string guideText() const {
@@ -50,9 +50,8 @@ class BoostGuide : public LevelStartTest {
 };
 
 TEST_F(BoostGuide, ThePopupShowsTheBoostOfItsLevelAndContinueOpensTheBoostDialog) {
-  const std::pair<int, const char*> cases[] = {{12, "UI/UnlockUI/prop_1.png"},
-                                               {19, "UI/UnlockUI/prop_2.png"},
-                                               {24, "UI/UnlockUI/prop_3.png"}};
+  const std::pair<int, const char*> cases[] = {
+      {12, "UI/UnlockUI/prop_1.png"}, {19, "UI/UnlockUI/prop_2.png"}, {24, "UI/UnlockUI/prop_3.png"}};
   for (const auto& [level, picture] : cases) {
     SCOPED_TRACE(level);
     UnlockPropLayer* popup = openPopup(level, 30);

@@ -50,7 +50,8 @@ inline std::vector<std::string> textsUnder(pc::Node* root) {
 
 // True when some sprite under `root` shows the picture `path`.
 inline bool showsPicture(pc::Node* root, const std::string& path) {
-  if (auto* sprite = dynamic_cast<pc::Sprite*>(root); sprite && sprite->texture() && sprite->texture()->path() == path)
+  if (auto* sprite = dynamic_cast<pc::Sprite*>(root);
+      sprite && sprite->texture() && sprite->texture()->path() == path)
     return true;
   for (pc::Node* child : root->children())
     if (showsPicture(child, path)) return true;
@@ -73,7 +74,7 @@ class LevelStartTest : public ::testing::Test {
     user->SetUnlockLevel(unlock);
     user->selectedLevel = level;
     pc::Scene* scene = LevelScene::scene(0, false, false);
-    map = dynamic_cast<LevelScene*>(scene->children().front());
+    map = keep(dynamic_cast<LevelScene*>(scene->children().front()));
     harness.runScene(scene);
     return map;
   }
@@ -83,7 +84,14 @@ class LevelStartTest : public ::testing::Test {
   Dialog* show(Dialog* dialog, int z = 99, int tag = 1005) {
     map->addChild(dialog, z, tag);
     harness.stepFrames(1);
-    return dialog;
+    return keep(dialog);
+  }
+
+  // Keeps a node alive to the end of the test, so it can be asked about after it has left.
+  template <class T>
+  T* keep(T* node) {
+    if (node) kept.emplace_back(node);
+    return node;
   }
 
   // Taps the middle of a button and lets the frame after it run (close and start act then).
@@ -106,6 +114,7 @@ class LevelStartTest : public ::testing::Test {
   pc::test::Harness harness;
   UserData* user = nullptr;
   LevelScene* map = nullptr;
+  std::vector<pc::RefPtr<pc::Node>> kept;  // released before the harness resets the engine
 };
 
 }  // namespace levelstart_test
