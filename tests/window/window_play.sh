@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real-window test: the desktop game in a virtual X display (Xvfb), played with the mouse
+# through xdotool, a screenshot of each screen written with scrot.
+#
+#   tests/window/window_play.sh GAME FIXTURES OUTDIR
+#
+# GAME is the petchain executable, FIXTURES a resource folder searched first (its level 1 is won
+# by one chain along the bottom row), OUTDIR where the screenshots and the game's log go.
+# Exits 77 (ctest: skipped) with a message when Xvfb, xdotool or scrot is missing.
+set -euo pipefail
+
+game=$1 fixtures=$2 out=$3
+for tool in Xvfb xdotool scrot; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window test skipped: $tool is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+# The design is 720 x 1280 points; the window is 540 x 960 pixels, so one point is 0.75 pixels.
+readonly W=540 H=960
+display=""
+for n in $(seq 91 250); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "window test: no free X display number"; exit 1; }
+
+data=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 ${W}x${H}x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "window test: Xvfb did not start on $display"; exit 1; }
+
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --resources "$fixtures" --windowed ${W}x${H} \
+  >"$out/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || { echo "window test: the game ended early"; cat "$out/game.log"; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "window test: the game's window did not appear"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+
+# Design point (x, y up from the bottom) to screen pixels.
+px() { echo $((X + $1 * WIDTH / 720)); }
+py() { echo $((Y + (1280 - $1) * HEIGHT / 1280)); }
+tap() {
+  xdotool mousemove "$(px "$1")" "$(py "$2")" sleep 0.05 mousedown 1 sleep 0.1 mouseup 1
+}
+# drag X1 Y1 X2 Y2 ...: presses at the first point and moves through the others in small steps.
+drag() {
+  local x=$1 y=$2
+  shift 2
+  xdotool mousemove "$(px "$x")" "$(py "$y")" sleep 0.05 mousedown 1 sleep 0.1
+  while [ $# -ge 2 ]; do
+    local tx=$1 ty=$2
+    shift 2
+    for step in 1 2 3 4 5; do
+      xdotool mousemove "$(px $((x + (tx - x) * step / 5)))" "$(py $((y + (ty - y) * step / 5)))" sleep 0.03
+    done
+    x=$tx y=$ty
+  done
+  xdotool sleep 0.1 mouseup 1
+}
+shot() { scrot --overwrite --autoselect "$X,$Y,$WIDTH,$HEIGHT" "$out/$1.png"; }
+alive() { kill -0 "$game_pid" 2>/dev/null || { echo "window test: the game ended at $1"; cat "$out/game.log"; exit 1; }; }
+# Waits until the game's analytics say `event` (of level `level`) happened.
+await_event() {
+  local event=$1 level=$2
+  for _ in $(seq 150); do
+    grep -q "\"event\":\"$event\".*\"value\":$level}" "$data/analytics.jsonl" 2>/dev/null && return 0
+    alive "$event"
+    sleep 0.1
+  done
+  echo "window test: no \"$event\" of level $level within 15 s"
+  cat "$out/game.log"
+  exit 1
+}
+
+# The play screen of level 1; the bottom row is green: a chain of three wins it.
+await_event into_level 1
+sleep 3  # the board settles and takes input
+shot 1-play
+drag 60 240 160 240 260 240
+await_event win_level 1
+sleep 1
+shot 2-won
+echo "window test: passed; screenshots in $out"
