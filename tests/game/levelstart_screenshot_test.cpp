@@ -2,6 +2,8 @@
 // <build>/screenshots/ for review: the plain start dialog, the boost dialog with a boost
 // marked, the start banner, the boost unlock popup and the boost guide at levels 12 and 13.
 // Each checks a few pixels that show the dialog is really drawn where the player expects it.
+#include <cstdlib>
+
 #include "LevelPropGuideLayer.h"
 #include "LevelPropStartLayer.h"
 #include "LevelStart2Layer.h"
@@ -47,6 +49,15 @@ TEST_F(LevelStartScreens, BoostDialogWithTheSuperPetMarked) {
   harness.stepSeconds(0.8);
   ASSERT_TRUE(harness.screenshot(kShots + "levelstart_boosts.png"));
   EXPECT_TRUE(greenish(at(360 - 90, 640 - 350))) << "the start button";
+}
+
+TEST_F(LevelStartScreens, BoostDialogOfALevelWithoutTheSuperPet) {
+  openMap(20, 30);
+  show(LevelPropStartLayer::create(map));
+  harness.stepSeconds(0.8);
+  ASSERT_TRUE(harness.screenshot(kShots + "levelstart_boosts_disallowed.png"));
+  const pc::Color4B grey = at(360, 640 - 70);  // the middle of the greyed super pet
+  EXPECT_LT(std::abs(grey.r - grey.b), 30) << "the super pet is not grey";
 }
 
 TEST_F(LevelStartScreens, StartBanner) {
