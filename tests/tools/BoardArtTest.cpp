@@ -209,8 +209,7 @@ TEST(BoardArt, EveryStartDialogPictureHasItsSize) {
 TEST(BoardArt, DigitAtlasesHoldEveryGlyphInOneRow) {
   for (const auto& atlases : {std::vector<artgen::GlyphSize>(std::begin(artgen::kPlayScreenDigitAtlases),
                                                              std::end(artgen::kPlayScreenDigitAtlases)),
-                              std::vector<artgen::GlyphSize>(std::begin(artgen::kStartDialogDigitAtlases),
-                                                             std::end(artgen::kStartDialogDigitAtlases))}) {
+                              std::vector<artgen::GlyphSize>{artgen::kStartDialogSharedDigitAtlas}}) {
     for (const artgen::GlyphSize& a : atlases) {
       int glyphs = int(std::string(a.glyphs).size());
       EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;

@@ -1,4 +1,4 @@
-// The pictures and digit atlas of the level start dialogs, the start banner, the boost unlock
+// The pictures of the level start dialogs, the start banner, the boost unlock
 // popup and the boost guide, with the sizes the dialogs lay them out with. The start dialogs
 // module draws exactly these; the art test walks them in the generated resources.
 //
@@ -14,7 +14,6 @@ namespace artgen {
 inline constexpr PictureSize kStartDialogPictures[] = {
     {"UI/LevelStartUI/level_btn_start.png", 280, 100},
     {"UI/LevelStartUI/lv.png", 130, 64},
-    {"UI/close_btn.png", 80, 80},
     {"UI/UnlockUI/prop_1.png", 150, 160},
     {"UI/UnlockUI/prop_2.png", 150, 160},
     {"UI/UnlockUI/prop_3.png", 150, 160},
@@ -31,19 +30,22 @@ inline constexpr PictureSize kStartDialogPictures[] = {
     {"UI/LevelStartUI/level_btn_buy_1.png", 170, 70},
     {"UI/LevelStartUI/level_prop_frame.png", 150, 160},
     {"UI/LevelStartUI/level_prop_select.png", 60, 60},
-    {"UI/BuyUI/gold_icon.png", 48, 48},
     {"UI/LevelStartUI/pet_strip.png", 720, 200},
     {"UI/LevelStartUI/pet.png", 200, 200},
     {"UI/LevelStartUI/pet1.png", 210, 180},
-    {"UI/UnlockUI/un_title_bottom.png", 500, 110},
     {"UI/UnlockUI/un_title_item.png", 340, 70},
-    {"UI/UnlockUI/unlock_light.png", 380, 380},
     {"UI/UnlockUI/unlock_btn_continue.png", 300, 100},
     {"UI/UnlockUI/finger.png", 90, 110},
 };
 
-inline constexpr GlyphSize kStartDialogDigitAtlases[] = {
-    {"UI/TopUI/buy_num.png", 22, 34, "0123456789:"},
+// Pictures the map and the shops name as well: the start dialogs module draws them only when no
+// module before it has (so screens built side by side never define one twice).
+inline constexpr PictureSize kStartDialogSharedPictures[] = {
+    {"UI/close_btn.png", 80, 80},
+    {"UI/BuyUI/gold_icon.png", 56, 56},
+    {"UI/UnlockUI/un_title_bottom.png", 500, 110},
+    {"UI/UnlockUI/unlock_light.png", 400, 400},
 };
+inline constexpr GlyphSize kStartDialogSharedDigitAtlas = {"UI/TopUI/buy_num.png", 22, 34, "0123456789:"};
 
 }  // namespace artgen

@@ -385,6 +385,14 @@ void drawPriceGlyph(cairo_t* cr, char glyph, int w, int h) {
 
 using Drawing = std::function<void(cairo_t*, int, int)>;
 
+bool inCatalog(const ArtCatalog& catalog, const std::string& path) {
+  for (const Picture& p : catalog.pictures)
+    if (p.path == path) return true;
+  for (const DigitAtlas& a : catalog.atlases)
+    if (a.path == path) return true;
+  return false;
+}
+
 std::map<std::string, Drawing> drawings() {
   std::map<std::string, Drawing> d;
   d["UI/LevelStartUI/level_btn_start.png"] = [](cairo_t* cr, int w, int h) {
@@ -437,12 +445,15 @@ std::map<std::string, Drawing> drawings() {
 
 void addStartDialogArt(ArtCatalog& catalog) {
   const std::map<std::string, Drawing> drawn = drawings();
-  for (const PictureSize& p : kStartDialogPictures) {
+  auto add = [&](const PictureSize& p) {
     // A listed picture without a drawing is left out, and the art test reports it missing.
     if (auto it = drawn.find(p.path); it != drawn.end())
       catalog.pictures.push_back({p.path, p.width, p.height, it->second});
-  }
-  for (const GlyphSize& g : kStartDialogDigitAtlases) {
+  };
+  for (const PictureSize& p : kStartDialogPictures) add(p);
+  for (const PictureSize& p : kStartDialogSharedPictures)
+    if (!inCatalog(catalog, p.path)) add(p);
+  if (const GlyphSize& g = kStartDialogSharedDigitAtlas; !inCatalog(catalog, g.path)) {
     DigitAtlas atlas;
     atlas.path = g.path;
     atlas.glyphWidth = g.glyphWidth;
