@@ -69,9 +69,11 @@ class LevelStartTest : public ::testing::Test {
     user->SetTempGold(0);
   }
 
-  // The map of `level` chosen, with "UNLOCK_LEVEL" `unlock`.
+  // The map of `level` chosen, with "UNLOCK_LEVEL" `unlock` (and stars enough for every area,
+  // so the map keeps it).
   LevelScene* openMap(int level, int unlock = 0) {
     user->SetUnlockLevel(unlock);
+    user->SetConutStar(1000);
     user->selectedLevel = level;
     pc::Scene* scene = LevelScene::scene(0, false, false);
     map = keep(dynamic_cast<LevelScene*>(scene->children().front()));
@@ -104,6 +106,8 @@ class LevelStartTest : public ::testing::Test {
   void press(pc::Node* dialog, int tag) { press(pc::test::Harness::findByTag(dialog, tag)); }
 
   bool onMap(const pc::Node* dialog) const { return dialog->parent() == map; }
+  // False once the map has been replaced (Back with none of its dialogs open leaves it).
+  bool mapShown() const { return map->isRunning(); }
   GameScene* playScreen() const {
     pc::Scene* running = pc::Director::shared().runningScene();
     return running && !running->children().empty() ? dynamic_cast<GameScene*>(running->children().front())
