@@ -1,6 +1,7 @@
 // Shared set-up of the level start dialog tests: the map scene with a dialog on it, fixture
-// levels from tests/fixtures/levels/start (score levels with a row of greens, a diamonds level
-// 5, level 20 that does not allow the super pet), a fresh player, and helpers to press buttons.
+// levels from tests/fixtures/levels/start (score levels with a row of greens that allow every
+// boost, a diamonds level 5, level 20 that does not allow the super pet), a fresh player, and
+// helpers to press buttons.
 #pragma once
 
 #include <gtest/gtest.h>
