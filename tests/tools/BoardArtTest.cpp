@@ -207,13 +207,9 @@ TEST(BoardArt, EveryStartDialogPictureHasItsSize) {
 }
 
 TEST(BoardArt, DigitAtlasesHoldEveryGlyphInOneRow) {
-  for (const auto& atlases : {std::vector<artgen::GlyphSize>(std::begin(artgen::kPlayScreenDigitAtlases),
-                                                             std::end(artgen::kPlayScreenDigitAtlases)),
-                              std::vector<artgen::GlyphSize>{artgen::kStartDialogSharedDigitAtlas}}) {
-    for (const artgen::GlyphSize& a : atlases) {
-      int glyphs = int(std::string(a.glyphs).size());
-      EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
-    }
+  for (const artgen::GlyphSize& a : artgen::kPlayScreenDigitAtlases) {
+    int glyphs = int(std::string(a.glyphs).size());
+    EXPECT_EQ(imageSize(kRoot / a.path), (PixelSize{a.glyphWidth * glyphs, a.glyphHeight})) << a.path;
   }
 }
 

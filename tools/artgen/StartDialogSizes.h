@@ -38,14 +38,13 @@ inline constexpr PictureSize kStartDialogPictures[] = {
     {"UI/UnlockUI/finger.png", 90, 110},
 };
 
-// Pictures the map and the shops name as well: the start dialogs module draws them only when no
-// module before it has (so screens built side by side never define one twice).
+// Pictures the map's new-area popup shows as well: the start dialogs module draws them only when
+// no module before it has (so screens built side by side never define one twice). The close
+// button, the coin and the price digits come from the shop module, which draws the pictures
+// screens share.
 inline constexpr PictureSize kStartDialogSharedPictures[] = {
-    {"UI/close_btn.png", 80, 80},
-    {"UI/BuyUI/gold_icon.png", 56, 56},
     {"UI/UnlockUI/un_title_bottom.png", 500, 110},
     {"UI/UnlockUI/unlock_light.png", 400, 400},
 };
-inline constexpr GlyphSize kStartDialogSharedDigitAtlas = {"UI/TopUI/buy_num.png", 22, 34, "0123456789:"};
 
 }  // namespace artgen

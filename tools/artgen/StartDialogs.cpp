@@ -68,25 +68,6 @@ void drawTextButton(cairo_t* cr, int w, int h, Rgb colour, const char* text) {
   outlinedText(cr, text, w / 2.0, h / 2.0 - 4, h * 0.42, w * 0.78, palette::white, palette::cream, 6, 1.5);
 }
 
-void drawCloseButton(cairo_t* cr, int w, int h) {
-  const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 4;
-  ellipsePath(cr, cx, cy + 2, r, r);
-  fillFlat(cr, kRed.darker(0.35));
-  cairo_new_path(cr);
-  ellipsePath(cr, cx, cy - 1, r - 1, r - 1);
-  body(cr, kRed, cx, cy - 1, r);
-  gloss(cr, cx - r * 0.25, cy - r * 0.5, r * 0.4, r * 0.2);
-  for (double a : {kPi / 4, -kPi / 4}) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - 1);
-    cairo_rotate(cr, a);
-    roundedRectPath(cr, -r * 0.55, -r * 0.13, r * 1.1, r * 0.26, r * 0.13);
-    cairo_restore(cr);
-    fillFlat(cr, palette::white);
-    outline(cr, 2.5);
-  }
-}
-
 void drawLevelWord(cairo_t* cr, int w, int h) {
   outlinedText(cr, "Level", w / 2.0, h / 2.0, h * 0.7, w - 8, hex(0xfff2a8), hex(0xffb52e), 7, 1.5);
 }
@@ -118,8 +99,6 @@ void coin(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
   }
 }
-
-void drawCoin(cairo_t* cr, int w, int h) { coin(cr, w / 2.0, h / 2.0 - 1, w / 2.0 - 3); }
 
 void drawBuyButton(cairo_t* cr, int w, int h, bool allowed) {
   pill(cr, 4, 4, w - 8, h - 8, kOrange);
@@ -351,45 +330,11 @@ void drawPointingFinger(cairo_t* cr, int w, int h) {
   cairo_new_path(cr);
 }
 
-// ---- digits -------------------------------------------------------------------------------------
-
-// White digits with an ink rim, for prices and owned counts on orange and coloured plates.
-void drawPriceGlyph(cairo_t* cr, char glyph, int w, int h) {
-  if (glyph == ':') {
-    for (double y : {h * 0.36, h * 0.68}) {
-      ellipsePath(cr, w / 2.0, y, w * 0.13, w * 0.13);
-      fillFlat(cr, palette::white);
-      outline(cr, 2);
-    }
-    return;
-  }
-  const char text[2] = {glyph, 0};
-  useTextFace(cr, h);
-  cairo_text_extents_t zero;
-  cairo_text_extents(cr, "0", &zero);  // every digit sits on the same baseline as 0
-  const double size = h * std::fmin((h - 8) / zero.height, (w - 6) / zero.width);
-  useTextFace(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  cairo_text_extents(cr, "0", &zero);
-  cairo_new_path(cr);
-  cairo_move_to(cr, w / 2.0 - e.x_bearing - e.width / 2, h / 2.0 + zero.height / 2);
-  cairo_text_path(cr, text);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColour(cr, palette::ink);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke_preserve(cr);
-  fillVertical(cr, h / 2.0 - zero.height / 2, h / 2.0 + zero.height / 2, palette::white, palette::cream);
-  cairo_new_path(cr);
-}
-
 using Drawing = std::function<void(cairo_t*, int, int)>;
 
 bool inCatalog(const ArtCatalog& catalog, const std::string& path) {
   for (const Picture& p : catalog.pictures)
     if (p.path == path) return true;
-  for (const DigitAtlas& a : catalog.atlases)
-    if (a.path == path) return true;
   return false;
 }
 
@@ -402,7 +347,6 @@ std::map<std::string, Drawing> drawings() {
     drawTextButton(cr, w, h, kGreen, "Continue");
   };
   d["UI/LevelStartUI/lv.png"] = drawLevelWord;
-  d["UI/close_btn.png"] = drawCloseButton;
   for (int b = 1; b <= 3; ++b) {
     const std::string n = std::to_string(b);
     d["UI/UnlockUI/prop_" + n + ".png"] = [b](cairo_t* cr, int w, int h) {
@@ -430,7 +374,6 @@ std::map<std::string, Drawing> drawings() {
   };
   d["UI/LevelStartUI/level_prop_frame.png"] = drawSelectedFrame;
   d["UI/LevelStartUI/level_prop_select.png"] = drawCheckMark;
-  d["UI/BuyUI/gold_icon.png"] = drawCoin;
   d["UI/LevelStartUI/pet_strip.png"] = drawPetStrip;
   d["UI/LevelStartUI/pet.png"] = drawBannerPet;
   d["UI/LevelStartUI/pet1.png"] = drawThoughtBubble;
@@ -453,15 +396,6 @@ void addStartDialogArt(ArtCatalog& catalog) {
   for (const PictureSize& p : kStartDialogPictures) add(p);
   for (const PictureSize& p : kStartDialogSharedPictures)
     if (!inCatalog(catalog, p.path)) add(p);
-  if (const GlyphSize& g = kStartDialogSharedDigitAtlas; !inCatalog(catalog, g.path)) {
-    DigitAtlas atlas;
-    atlas.path = g.path;
-    atlas.glyphWidth = g.glyphWidth;
-    atlas.glyphHeight = g.glyphHeight;
-    atlas.glyphs = g.glyphs;
-    atlas.drawGlyph = drawPriceGlyph;
-    catalog.atlases.push_back(atlas);
-  }
 }
 
 }  // namespace artgen
