@@ -2,14 +2,18 @@
 # The real-window test: the desktop game in a virtual X display (Xvfb), played with the mouse
 # through xdotool, a screenshot of each screen written with scrot.
 #
-#   tests/window/window_play.sh GAME FIXTURES OUTDIR
+#   tests/window/window_play.sh GAME FIXTURES OUTDIR FLOW
 #
-# GAME is the petchain executable, FIXTURES a resource folder searched first (its level 1 is won
-# by one chain along the bottom row), OUTDIR where the screenshots and the game's log go.
+# GAME is the petchain executable, FIXTURES a resource folder searched first (its levels 1 and 2
+# are won by one chain along the bottom row), OUTDIR where the screenshots and the game's log go.
+# FLOW is what is played: "level" (the game opening on level 1's play screen, to the win) or
+# "full" (title, map, level 1 through its start dialog, the win, the map's unlock of level 2 and
+# its start dialog, and level 2 started from it).
 # Exits 77 (ctest: skipped) with a message when Xvfb, xdotool or scrot is missing.
 set -euo pipefail
 
-game=$1 fixtures=$2 out=$3
+game=$1 fixtures=$2 out=$3 flow=$4
+case "$flow" in level | full) ;; *) echo "window test: FLOW is level or full"; exit 2 ;; esac
 for tool in Xvfb xdotool scrot; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test skipped: $tool is not installed (scripts/setup installs it)"
@@ -94,12 +98,46 @@ await_event() {
   exit 1
 }
 
-# The play screen of level 1; the bottom row is green: a chain of three wins it.
-await_event into_level 1
-sleep 3  # the board settles and takes input
-shot 1-play
-drag 60 240 160 240 260 240
-await_event win_level 1
-sleep 1
-shot 2-won
+case "$flow" in
+  level)  # the game opens on the play screen of level 1
+    # The play screen of level 1; the bottom row is green: a chain of three wins it.
+    await_event into_level 1
+    sleep 3  # the board settles and takes input
+    shot 1-play
+    drag 60 240 160 240 260 240
+    await_event win_level 1
+    sleep 4  # the win dialog counts the score and drops its buttons in
+    shot 2-win
+    ;;
+  full)  # title, map, level 1 through its start dialog, the win, the map's unlock of level 2
+    # Title: Play (w/2, 0.45 x the 1280-point background).
+    sleep 2
+    shot 1-title
+    tap 360 576
+    sleep 2
+    # The map of a fresh player: level 1's button (page 1, table position 430,960 -> 510,200).
+    shot 2-map
+    tap 510 200
+    sleep 1
+    shot 3-start-dialog
+    tap 360 310  # start (0, -330 from the centre)
+    sleep 0.8
+    shot 4-banner
+    await_event into_level 1
+    sleep 3  # the board settles and takes input
+    shot 5-play
+    # The bottom row is green: one chain of three wins level 1.
+    drag 60 240 160 240 260 240
+    await_event win_level 1
+    sleep 4  # the win dialog counts the score and drops its buttons in
+    shot 6-win
+    tap 530 310  # next level (cx + 170, cy - 330)
+    sleep 0.6  # the map: the marker glides from level 1 to level 2 as level 2 opens
+    shot 7-unlock
+    sleep 2
+    shot 8-level2-start-dialog
+    tap 360 310
+    await_event into_level 2
+    ;;
+esac
 echo "window test: passed; screenshots in $out"
