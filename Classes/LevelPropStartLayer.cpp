@@ -183,4 +183,7 @@ void LevelPropStartLayer::intoTouchDownAction() {
                 LevelStart2Layer::kMapZ);
 }
 
-void LevelPropStartLayer::returnTouchDownAction() { removeFromParent(); }
+void LevelPropStartLayer::returnTouchDownAction() {
+  removeFromParent();
+  enableLivesShopMenu();
+}

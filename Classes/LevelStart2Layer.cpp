@@ -105,4 +105,7 @@ void LevelStart2Layer::keyBack() {
   MapDialog::keyBack();
 }
 
-void LevelStart2Layer::backAction() { removeFromParent(); }
+void LevelStart2Layer::backAction() {
+  removeFromParent();
+  enableLivesShopMenu();
+}

@@ -92,4 +92,7 @@ void LevelStartLayer::intoTouchDownAction() {
   map->addChild(LevelStart2Layer::create(map, false, false, false), LevelStart2Layer::kMapZ);
 }
 
-void LevelStartLayer::returnTouchDownAction() { removeFromParent(); }
+void LevelStartLayer::returnTouchDownAction() {
+  removeFromParent();
+  enableLivesShopMenu();
+}

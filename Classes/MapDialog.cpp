@@ -1,5 +1,7 @@
 #include "MapDialog.h"
 
+#include "BuyLivesLayer.h"
+#include "LevelScene.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Menu.h"
 
@@ -27,6 +29,11 @@ bool MapDialog::beginLeaving() {
   if (leaving_) return false;
   leaving_ = true;
   return true;
+}
+
+void MapDialog::enableLivesShopMenu() {
+  BuyLivesLayer* shop = levelScene_ ? levelScene_->getBuyLivesLayer() : nullptr;
+  if (pc::Menu* menu = shop ? shop->getMenuButton() : nullptr) menu->setEnabled(true);
 }
 
 pc::Vec2 MapDialog::centre() const {

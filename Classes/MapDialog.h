@@ -46,6 +46,9 @@ class MapDialog : public pc::Layer {
   bool beginLeaving();
   bool isLeaving() const { return leaving_; }
 
+  // A dialog closing over the lives shop hands the shop its buttons back.
+  void enableLivesShopMenu();
+
   pc::Vec2 centre() const;
   pc::Vec2 at(float dx, float dy) const;
 

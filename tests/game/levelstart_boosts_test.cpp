@@ -82,13 +82,14 @@ TEST_F(BoostDialog, BuyingWithAndWithoutEnoughCoins) {
     bool viaIcon;  // tap the icon instead of the buy button
     bool bought;
     int goldAfter;  // as a difference to the price
+    bool coinShop;  // the coin shop opened
   };
   const Case cases[] = {
-      {"icon, coins just the price", 0, 0, true, false, 0},  // the icon wants more than the price
-      {"buy, coins just the price", 0, 0, false, true, -price(2)},
-      {"buy, none owned", 10, 0, false, true, 10 - price(2)},  // charged once
-      {"buy, one coin short", -1, 0, false, false, -1},
-      {"buy, one owned", 10, 1, false, true, 10 - price(2)},
+      {"icon, coins just the price", 0, 0, true, false, 0, true},  // the icon wants more than the price
+      {"buy, coins just the price", 0, 0, false, true, -price(2), true},  // its marking step still asks
+      {"buy, none owned", 10, 0, false, true, 10 - price(2), false},      // charged once
+      {"buy, one coin short", -1, 0, false, false, -1, true},
+      {"buy, one owned", 10, 1, false, true, 10 - price(2), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +102,7 @@ TEST_F(BoostDialog, BuyingWithAndWithoutEnoughCoins) {
     EXPECT_EQ(marked(2), c.bought);
     EXPECT_EQ(LevelPropStartLayer::s_skillLife, c.bought);
     EXPECT_EQ(count(2), std::to_string(user->GetPropNum(2)));
+    EXPECT_EQ(map->childByTag(LevelScene::kTagGoldShop) != nullptr, c.coinShop);
   }
 }
 

@@ -72,6 +72,7 @@ TEST_F(LevelStartDialog, WithoutALifeNoDialogStartsTheLevel) {
     ASSERT_EQ(playScreen(), nullptr);  // (the map is gone once the level runs)
     EXPECT_TRUE(onMap(dialog));
     EXPECT_EQ(findOf<LevelStart2Layer>(map), nullptr);
+    EXPECT_NE(map->childByTag(LevelScene::kTagLivesShop), nullptr) << "the lives shop opens instead";
   }
 }
 

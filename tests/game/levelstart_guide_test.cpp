@@ -75,6 +75,11 @@ TEST_F(BoostGuide, LevelTwelveGivesSeventyTemporaryCoinsAndLeadsToBuyingTheSuper
   EXPECT_EQ(user->GetPropNum(1), 0);
   EXPECT_EQ(user->GetUserGold(), 15);
   EXPECT_EQ(guideText(), "Here's 70 free coins! Tap on the purchase button to buy this boost.");
+  auto* coins = dynamic_cast<pc::LabelAtlas*>(pc::test::Harness::findByTag(map, LevelScene::kTagGoldLabel));
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->string(), "15");
+  harness.stepSeconds(0.8);  // the gift's coins reach the map's coin label
+  EXPECT_EQ(coins->string(), "85");
   EXPECT_TRUE(enabled(101));
   EXPECT_TRUE(enabled(201));
   EXPECT_FALSE(enabled(LevelPropGuideLayer::kStartTag));
