@@ -6,14 +6,13 @@
 #
 # GAME is the petchain executable, FIXTURES a resource folder searched first (its levels 1 and 2
 # are won by one chain along the bottom row), OUTDIR where the screenshots and the game's log go.
-# FLOW is what is played: "level" (the game opening on level 1's play screen, to the win) or
-# "full" (title, map, level 1 through its start dialog, the win, the map's unlock of level 2 and
-# its start dialog, and level 2 started from it).
+# FLOW is what is played: "full" (title, map, level 1 through its start dialog, the win, the
+# map's unlock of level 2 and its start dialog, and level 2 started from it).
 # Exits 77 (ctest: skipped) with a message when Xvfb, xdotool or scrot is missing.
 set -euo pipefail
 
 game=$1 fixtures=$2 out=$3 flow=$4
-case "$flow" in level | full) ;; *) echo "window test: FLOW is level or full"; exit 2 ;; esac
+case "$flow" in full) ;; *) echo "window test: FLOW is full"; exit 2 ;; esac
 for tool in Xvfb xdotool scrot; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test skipped: $tool is not installed (scripts/setup installs it)"
@@ -99,16 +98,6 @@ await_event() {
 }
 
 case "$flow" in
-  level)  # the game opens on the play screen of level 1
-    # The play screen of level 1; the bottom row is green: a chain of three wins it.
-    await_event into_level 1
-    sleep 3  # the board settles and takes input
-    shot 1-play
-    drag 60 240 160 240 260 240
-    await_event win_level 1
-    sleep 4  # the win dialog counts the score and drops its buttons in
-    shot 2-win
-    ;;
   full)  # title, map, level 1 through its start dialog, the win, the map's unlock of level 2
     # Title: Play (w/2, 0.45 x the 1280-point background).
     sleep 2
