@@ -1,5 +1,7 @@
 #include "EncrytionUtil.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -25,16 +27,16 @@ std::string loadKey() {
   std::string text, error;
   Json::Value root;
   if (!pc::FileUtils::shared().readText(EncrytionUtil::kConfigFile, text)) {
-    pc::log("progress store: %s is missing; numbers are stored unscrambled", EncrytionUtil::kConfigFile);
-    return "";
+    pc::log("progress store: %s is missing; the default scrambling key is used", EncrytionUtil::kConfigFile);
+    return EncrytionUtil::kDefaultKey;
   }
   std::string key = parseJsonText(text, root, error) ? jsonString(root, "scrambleKey") : "";
   if (!isFiveLowercaseLetters(key)) {
     pc::log(
-        "progress store: %s has no \"scrambleKey\" of five lowercase letters; numbers are stored "
-        "unscrambled",
+        "progress store: %s has no \"scrambleKey\" of five lowercase letters; the default scrambling key "
+        "is used",
         EncrytionUtil::kConfigFile);
-    return "";
+    return EncrytionUtil::kDefaultKey;
   }
   return key;
 }
@@ -60,3 +62,15 @@ const std::string& EncrytionUtil::progressKey() {
 }
 
 void EncrytionUtil::reloadProgressKey() { cachedKey().reset(); }
+
+std::string EncrytionUtil::keyCheck(const std::string& key) {
+  // 32-bit FNV-1a over a fixed prefix and the key.
+  uint32_t hash = 2166136261u;
+  for (char c : std::string("petchain progress key ") + key) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", hash);
+  return text;
+}

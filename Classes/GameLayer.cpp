@@ -268,14 +268,17 @@ AnimalType GameLayer::RandomType() {
       }
     }
   }
-  // The comparisons are less-or-equal: G gets one value more than its weight, B one less.
+  // The comparisons are less-or-equal: G gets one value more than its weight, B one less. The
+  // sums are 64-bit: a level file may give weights up to the int limit.
   const int* w = spawnChance;
-  const int total = w[0] + w[1] + w[2] + w[3] + w[4];
-  const int a = static_cast<int>(randomDraw() * static_cast<float>(total));
-  if (a <= w[0]) return G;
-  if (a <= w[0] + w[1]) return R;
-  if (a <= w[0] + w[1] + w[2]) return Y;
-  if (a <= w[0] + w[1] + w[2] + w[3]) return P;
+  long long upTo[5];
+  long long total = 0;
+  for (int k = 0; k < 5; ++k) upTo[k] = total += w[k];
+  const auto a = static_cast<long long>(randomDraw() * static_cast<float>(total));
+  if (a <= upTo[0]) return G;
+  if (a <= upTo[1]) return R;
+  if (a <= upTo[2]) return Y;
+  if (a <= upTo[3]) return P;
   if (a <= total) return B;
   return Y;
 }

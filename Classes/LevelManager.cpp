@@ -10,11 +10,6 @@ namespace {
 
 const char* const kReadError = "Read GridData Error~!!!!!!!!!";
 
-// File rows beyond this are treated as a broken file: every row becomes width tile and piece
-// codes, so a few bytes per empty row ("[],") would otherwise cost kilobytes each. A digging
-// level this deep scrolls for many minutes.
-constexpr int kMaxFileRows = 1024;
-
 bool isCodeLetter(char c, bool pieceLetters) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   return pieceLetters && (c == '@' || c == '*' || c == '#');
@@ -96,14 +91,20 @@ void LevelManager::clear() {
 }
 
 void LevelManager::InitLveleData(int level) {
+  std::string text;
+  const bool readable = pc::FileUtils::shared().readText(levelFileName(level), text);
+  loadLevel(level, readable ? &text : nullptr);
+}
+
+void LevelManager::loadLevelText(int level, const std::string& text) { loadLevel(level, &text); }
+
+void LevelManager::loadLevel(int level, const std::string* text) {
   clear();
-  const std::string file = levelFileName(level);
-  std::string text, error;
-  bool readable = pc::FileUtils::shared().readText(file, text);
-  bool parsed = readable && parseJsonText(text, root_, error);
+  std::string error;
+  const bool parsed = text && parseJsonText(*text, root_, error);
   if (!parsed) {
     pc::log("%s", kReadError);
-    pc::log("%s: %s", file.c_str(), readable ? error.c_str() : "missing or unreadable");
+    pc::log("%s: %s", levelFileName(level).c_str(), text ? error.c_str() : "missing or unreadable");
   }
 
   board_ = jsonMember(root_, "board");

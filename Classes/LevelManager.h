@@ -26,6 +26,8 @@ class LevelManager {
   static LevelManager* getInstance();
 
   void InitLveleData(int level);
+  // The same from the file's text, as if read from "JSON/level_%04d.json" of `level`.
+  void loadLevelText(int level, const std::string& text);
 
   Json::Value GetBoardData() const { return board_; }
   Json::Value GetTilesData() const { return tiles_; }
@@ -68,10 +70,15 @@ class LevelManager {
 
   // Sizes beyond this are treated as a broken file (the board would not fit any screen).
   static constexpr int kMaxBoardSide = 64;
+  // A file with more tile or piece rows than this is broken and its board is left empty: every
+  // row becomes width tile and piece codes, so a few bytes per empty row ("[],") would otherwise
+  // cost kilobytes each. A digging level this deep scrolls for many minutes.
+  static constexpr int kMaxFileRows = 1024;
 
  private:
   LevelManager() = default;
   void clear();
+  void loadLevel(int level, const std::string* text);  // no text: the file is missing
   void readObjective(const Json::Value& root, int level);
   void readBoosts(const Json::Value& root);
 

@@ -7,11 +7,15 @@
 
 #include "EncrytionUtil.h"
 #include "OpJni.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
 UserData* UserData::mUserData = nullptr;
 
 namespace {
+
+// A plain value: the check value of the scrambling key the store's numbers were written with.
+constexpr const char* kKeyCheck = "SCRAMBLE_CHECK";
 
 // The analytics event of a new highest level.
 void sendMaxUnlockEvent(int level) { OpJni::onEvent("max_unlock_level", "max_unlock_level", level); }
@@ -23,6 +27,24 @@ std::string keyOf(const char* format, int number) {
 }
 
 std::string decimal(long value) { return std::to_string(value); }
+
+// An optional minus sign and one or more digits, nothing else.
+bool isDecimal(const std::string& text) {
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// Scrambled with a five-letter key, no character of a number is a digit: stored text that is a
+// plain number was stored in the clear (by a build that ran without a key) and reads as it is.
+std::string descrambled(std::string text) {
+  if (!isDecimal(text))
+    EncrytionUtil::XORM(text, 0, static_cast<int>(text.size()) - 1, EncrytionUtil::progressKey().c_str());
+  return text;
+}
+
+// The numbers the first run writes.
+const char* const kFirstRunKeys[] = {"UNLOCK_LEVEL",         "USER_GOLD",   "USER_LIVES",
+                                     "MAX_LEVEL_ANNI_VALUE", "MUSIC_VALUE", "SOUND_VALUE"};
 
 }  // namespace
 
@@ -36,16 +58,57 @@ UserData* UserData::sharedUserData() {
 
 void UserData::InitData() {
   pc::Settings& store = pc::Settings::shared();
-  if (!store.getBool("INIT_DATA", false)) {
-    store.setBool("INIT_DATA", true);
-    SetUnlockLevel(0);
-    SetUserGold(0);
-    SetUserLives(5);
-    SetMaxLevelAnniValue(2);
-    SetMusicValue(50);
-    SetSoundValue(50);
+  if (!writtenWithKeyInUse())
+    store.detach("its numbers were scrambled with another key than the one in use; fix " +
+                 std::string(EncrytionUtil::kConfigFile) + " to play on with them");
+  bool firstRunDone = store.getBool("INIT_DATA", false);
+  for (const char* key : kFirstRunKeys) firstRunDone = firstRunDone && store.contains(key);
+  if (!firstRunDone) {
+    writeFirstRunValues();
+  } else if (!store.contains(kKeyCheck)) {
+    store.setString(kKeyCheck, EncrytionUtil::keyCheck(EncrytionUtil::progressKey()));
   }
   tempGold_ = 0;
+}
+
+bool UserData::writtenWithKeyInUse() {
+  pc::Settings& store = pc::Settings::shared();
+  const std::string check = EncrytionUtil::keyCheck(EncrytionUtil::progressKey());
+  if (store.contains(kKeyCheck)) {
+    if (store.getString(kKeyCheck) == check) return true;
+    pc::log(
+        "progress store: its numbers were scrambled with another key (check value %s, the key in use "
+        "gives %s)",
+        store.getString(kKeyCheck).c_str(), check.c_str());
+    return false;
+  }
+  // A store from before check values were kept: its numbers must read as numbers.
+  for (const char* key : kFirstRunKeys) {
+    if (store.contains(key) && !isDecimal(descrambled(store.getString(key)))) {
+      pc::log("progress store: \"%s\" does not read as a number with the scrambling key in use", key);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every first-run value the store lacks, with the check value and the flag, in one transaction:
+// a kill leaves all of them or none, and values already there (coins, the unlocked level) stay.
+void UserData::writeFirstRunValues() {
+  pc::Settings& store = pc::Settings::shared();
+  const bool unlockAbsent = !store.contains("UNLOCK_LEVEL");
+  store.writeTogether([&] {
+    auto absent = [&](const char* key) { return !store.contains(key); };
+    if (absent(kKeyCheck)) store.setString(kKeyCheck, EncrytionUtil::keyCheck(EncrytionUtil::progressKey()));
+    if (unlockAbsent) SetValueByKey("UNLOCK_LEVEL", "0");
+    if (absent("USER_GOLD")) SetUserGold(0);
+    if (absent("USER_LIVES")) SetUserLives(5);
+    if (absent("MAX_LEVEL_ANNI_VALUE")) SetMaxLevelAnniValue(2);
+    if (absent("MUSIC_VALUE")) SetMusicValue(50);
+    if (absent("SOUND_VALUE")) SetSoundValue(50);
+    store.setBool("INIT_DATA", true);
+  });
+  if (unlockAbsent) sendMaxUnlockEvent(0);
 }
 
 void UserData::SetValueByKey(const char* key, const char* text) {
@@ -58,9 +121,7 @@ void UserData::SetValueByKey(const char* key, const char* text) {
 }
 
 long UserData::GetLongValueByKey(const char* key, const char* defaultText) {
-  std::string text = pc::Settings::shared().getString(key, defaultText);
-  EncrytionUtil::XORM(text, 0, static_cast<int>(text.size()) - 1, EncrytionUtil::progressKey().c_str());
-  return std::strtol(text.c_str(), nullptr, 10);
+  return std::strtol(descrambled(pc::Settings::shared().getString(key, defaultText)).c_str(), nullptr, 10);
 }
 
 int UserData::GetValueByKey(const char* key, const char* defaultText) {

@@ -1,7 +1,8 @@
 // The player's saved progress: unlocked levels, stars and best scores, coins, lives and the lives
 // clock, owned boosts, map markers and the two volumes. Nothing is cached: every getter reads the
 // engine's settings store and every setter writes it at once, numbers as decimal text scrambled
-// with EncrytionUtil::XORM. Two values live only in memory: the selected level and a temporary
+// with EncrytionUtil::XORM. The store keeps a check value of the key beside them
+// ("SCRAMBLE_CHECK"). Two values live only in memory: the selected level and a temporary
 // coin amount.
 //
 //   UserData* user = UserData::sharedUserData();   // first call: first-run values on a fresh store
@@ -20,7 +21,9 @@ class UserData : public pc::Ref {
   // on the same store.
   UserData() = default;
 
-  // Writes the first-run values when the store has never been set up; resets the temporary gold.
+  // Writes the first-run values the store lacks (all at once: a kill leaves all or none) and
+  // resets the temporary gold. A store whose numbers were scrambled with another key than the
+  // one in use is left as it is: the game plays on values in memory, with a logged error.
   void InitData();
 
   int selectedLevel = 1;  // the level being played or about to be played; never stored
@@ -70,6 +73,8 @@ class UserData : public pc::Ref {
   long GetLongValueByKey(const char* key, const char* defaultText);
 
  private:
+  bool writtenWithKeyInUse();
+  void writeFirstRunValues();
   static UserData* mUserData;
   int tempGold_ = 0;
 };

@@ -1,5 +1,5 @@
-// The settings store: typed round trips, durability under SIGKILL, and setting aside a store
-// that cannot be used.
+// The settings store: typed round trips, durability under SIGKILL, setting aside a store that
+// is corrupt, and keeping a store that is only locked, read-only or on a full disk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultyDisk.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -201,6 +202,281 @@ TEST_F(SettingsTest, AStoreThatCannotBeCreatedKeepsValuesInMemory) {
   EXPECT_EQ(log.lines.size(), 1u);
   s.setInt("USER_LIVES", 3);
   EXPECT_EQ(s.getInt("USER_LIVES"), 3);
+}
+
+TEST_F(SettingsTest, RunsInWalModeWithFullSync) {
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.pragma("journal_mode"), "wal");
+  EXPECT_EQ(s.pragma("synchronous"), "2");  // FULL
+  EXPECT_EQ(s.pragma("journal_mode; DROP TABLE settings"), "");
+  s.close();
+  ASSERT_TRUE(s.open(db));  // and so again on a store that exists
+  EXPECT_EQ(s.pragma("journal_mode"), "wal");
+  EXPECT_EQ(s.pragma("synchronous"), "2");
+}
+
+// A store killed mid-write leaves its -wal and -shm; when the main file then turns out corrupt,
+// the three are set aside together, the database and its -wal byte for byte.
+TEST_F(SettingsTest, TheSetAsideStoreKeepsItsWalAndShm) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Settings& s = Settings::shared();
+    s.open(db);
+    for (int i = 0; i < 300; ++i) s.setString("k" + std::to_string(i), std::string(100, 'a' + i % 26));
+    sqlite3* other = nullptr;  // most pages into the main file, a few left in the -wal
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    s.setInt("last", 1);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(fs::exists(db + "-wal") && fs::exists(db + "-shm"));
+  std::string main = readFile(db);
+  ASSERT_GT(main.size(), 3u * 4096);
+  for (std::size_t i = 4096; i < main.size(); ++i) main[i] = static_cast<char>(i * 7 + 3);
+  writeFile(db, main);
+  const std::string wal = readFile(db + "-wal");
+
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_FALSE(s.contains("k1"));
+  EXPECT_TRUE(readFile(db + ".corrupt-1") == main);
+  EXPECT_TRUE(readFile(db + ".corrupt-1-wal") == wal);
+  EXPECT_TRUE(fs::exists(db + ".corrupt-1-shm"));  // its index, rebuilt from the -wal by a reader
+}
+
+// Corruption noticed by a write during play: the file is set aside and what the game holds is
+// written into a fresh store.
+TEST_F(SettingsTest, CorruptionFoundByAWriteIsRecovered) {
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  for (int i = 0; i < 300; ++i) s.setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+  s.setInt("USER_GOLD", 1234);
+
+  // Another connection moves everything into the main file, which then goes bad under us.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+  sqlite3_exec(other, "INSERT INTO settings VALUES('other', 1, 1); PRAGMA wal_checkpoint(TRUNCATE);", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(other);
+  std::string bytes = readFile(db);
+  for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+  writeFile(db, bytes);
+
+  CapturedLog log;
+  s.setInt("USER_LIVES", 4);
+  EXPECT_TRUE(fs::exists(db + ".corrupt-1"));
+  EXPECT_EQ(s.mode(), Settings::Mode::Saved);
+  s.close();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 4);
+  EXPECT_EQ(s.getString("key299"), std::string(100, 'a' + 299 % 26));
+}
+
+// --- a store that is not corrupt is never set aside ---
+
+class SettingsKept : public SettingsTest {
+ protected:
+  // A store holding the player's progress, closed.
+  void SetUp() override {
+    Settings& s = Settings::shared();
+    ASSERT_TRUE(s.open(db));
+    s.setInt("USER_GOLD", 1234);
+    s.setInt("USER_LIVES", 3);
+    s.close();
+  }
+  // The progress is still in the file, which was never set aside.
+  void expectProgressKept(int gold = 1234) {
+    Settings& s = Settings::shared();
+    s.close();
+    CapturedLog quiet;
+    ASSERT_TRUE(s.open(db));
+    EXPECT_EQ(s.getInt("USER_GOLD"), gold);
+    EXPECT_EQ(s.getInt("USER_LIVES"), 3);
+    EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
+    EXPECT_TRUE(quiet.lines.empty());
+  }
+  bool logged(const CapturedLog& log, const std::string& words) {
+    for (const std::string& line : log.lines)
+      if (line.find(words) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Another process holds the store's lock for the whole start: the store is waited for, then
+// left alone, and the game plays on values in memory.
+TEST_F(SettingsKept, ALockedStoreIsLeftAloneAndValuesLiveInMemory) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;",
+                 nullptr, nullptr, nullptr);
+    if (write(ready[1], "x", 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(s.open(db));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "not waited for";
+  EXPECT_EQ(s.mode(), Settings::Mode::MemoryOnly);
+  EXPECT_TRUE(logged(log, "locked by another process")) << (log.lines.empty() ? "" : log.lines[0]);
+  s.setInt("USER_GOLD", 5);
+  EXPECT_EQ(s.getInt("USER_GOLD"), 5);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  expectProgressKept();
+}
+
+// Read-only through SQLite's file layer, as a read-only file, folder or mount is; this works when
+// the tests run as root, for whom file permissions do not stop writes.
+TEST_F(SettingsKept, AReadOnlyStoreIsReadAndNotWritten) {
+  {
+    pc::test::FaultyDisk disk;
+    disk.readOnly = true;
+    CapturedLog log;
+    Settings& s = Settings::shared();
+    EXPECT_FALSE(s.open(db));
+    EXPECT_EQ(s.mode(), Settings::Mode::ReadOnly);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("will not be saved"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(s.getInt("USER_GOLD"), 1234) << log.lines[0];
+    EXPECT_EQ(s.getInt("USER_LIVES"), 3);
+    s.setInt("USER_GOLD", 2000);  // kept for this run only
+    EXPECT_EQ(s.getInt("USER_GOLD"), 2000);
+    s.close();
+  }
+  expectProgressKept();
+}
+
+TEST_F(SettingsKept, AReadOnlyFileIsReadAndNotWritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the faulty-disk test covers this as root";
+  fs::permissions(db, fs::perms::owner_read);
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  EXPECT_FALSE(s.open(db));
+  EXPECT_EQ(s.mode(), Settings::Mode::ReadOnly);
+  EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+  s.setInt("USER_GOLD", 2000);
+  fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+  expectProgressKept();
+}
+
+// A disk full at the start keeps the store and its values; what is set meanwhile is written
+// once there is room.
+TEST_F(SettingsKept, ADiskFullAtTheStartKeepsTheStoreAndWritesLater) {
+  {
+    pc::test::FaultyDisk disk;
+    disk.full = true;
+    CapturedLog log;
+    Settings& s = Settings::shared();
+    s.open(db);
+    EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+    s.setInt("USER_GOLD", 1300);
+    EXPECT_EQ(s.getInt("USER_GOLD"), 1300);
+    EXPECT_GE(s.pendingWrites(), 1);
+    EXPECT_FALSE(log.lines.empty());
+    disk.full = false;
+    s.setInt("SOUND_VALUE", 40);  // room again: both go out
+    EXPECT_EQ(s.pendingWrites(), 0);
+    s.close();
+  }
+  expectProgressKept(1300);
+  EXPECT_EQ(Settings::shared().getInt("SOUND_VALUE"), 40);
+}
+
+TEST_F(SettingsTest, ADiskFullWhenTheStoreIsCreatedWritesItLater) {
+  pc::test::FaultyDisk disk;
+  disk.full = true;
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  s.open(db);
+  s.setInt("USER_LIVES", 5);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 5);
+  EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
+  disk.full = false;
+  s.setInt("USER_GOLD", 7);
+  EXPECT_EQ(s.pendingWrites(), 0);
+  s.close();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_LIVES"), 5);
+  EXPECT_EQ(s.getInt("USER_GOLD"), 7);
+}
+
+TEST_F(SettingsKept, ADiskFullDuringPlayHoldsTheValueUntilThereIsRoom) {
+  {
+    pc::test::FaultyDisk disk;
+    Settings& s = Settings::shared();
+    ASSERT_TRUE(s.open(db));
+    CapturedLog log;
+    disk.full = true;
+    s.setInt("USER_GOLD", 1500);
+    s.setInt("USER_GOLD", 1600);
+    EXPECT_EQ(s.pendingWrites(), 1);
+    EXPECT_EQ(log.lines.size(), 1u) << "one line for the failure, not one per set";
+    disk.full = false;
+    s.setInt("LEVEL_SCORE_3", 900);
+    EXPECT_EQ(s.pendingWrites(), 0);
+    s.close();
+  }
+  expectProgressKept(1600);
+  EXPECT_EQ(Settings::shared().getInt("LEVEL_SCORE_3"), 900);
+}
+
+// Sets made together reach the file together: a kill at any sync leaves all of them or none.
+TEST_F(SettingsTest, SetsMadeTogetherAreAllOrNothingUnderAKill) {
+  const std::vector<std::string> keys = {"INIT", "A", "B", "C", "D"};
+  bool completed = false;
+  for (int sync = 1; sync < 40 && !completed; ++sync) {
+    SCOPED_TRACE("killed at sync " + std::to_string(sync));
+    fs::remove(db);
+    fs::remove(db + "-wal");
+    fs::remove(db + "-shm");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      pc::test::FaultyDisk disk;
+      disk.killAtSync = sync;
+      Settings& s = Settings::shared();
+      s.open(db);
+      s.writeTogether([&] {
+        for (std::size_t i = 0; i < keys.size(); ++i) s.setInt(keys[i], static_cast<int>(i) + 10);
+      });
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    completed = WIFEXITED(status);
+    Settings& s = Settings::shared();
+    ASSERT_TRUE(s.open(db));
+    int present = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (!s.contains(keys[i])) continue;
+      ++present;
+      EXPECT_EQ(s.getInt(keys[i]), static_cast<int>(i) + 10);
+    }
+    EXPECT_TRUE(present == 0 || present == static_cast<int>(keys.size())) << present << " of the sets";
+    if (completed) {
+      EXPECT_EQ(present, static_cast<int>(keys.size()));
+    }
+    s.close();
+  }
+  EXPECT_TRUE(completed) << "the writer never got through";
 }
 
 // --- durability: a writer killed at random moments ---

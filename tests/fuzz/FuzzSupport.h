@@ -11,10 +11,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -42,20 +44,24 @@ class Folder {
   const std::filesystem::path& path() const { return path_; }
 
   // Writes `size` bytes as the resource `name` (folders made as needed).
-  void write(const std::string& name, const uint8_t* data, std::size_t size) const {
+  void write(const std::string& name, const uint8_t* data, std::size_t size) {
     const std::filesystem::path file = path_ / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // Folders are made once: a driver writes the same few names millions of times.
+    if (made_.insert(file.parent_path().string()).second)
+      std::filesystem::create_directories(file.parent_path());
+    if (FILE* out = std::fopen(file.c_str(), "wb")) {
+      std::fwrite(data, 1, size, out);
+      std::fclose(out);
+    }
   }
   // Copies the file at `source` in as the resource `name`; false when it cannot be read.
-  bool copy(const std::string& source, const std::string& name) const {
+  bool copy(const std::string& source, const std::string& name) {
     std::ifstream in(source, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     write(name, bytes);
     return !bytes.empty();
   }
-  void write(const std::string& name, const std::string& text) const {
+  void write(const std::string& name, const std::string& text) {
     write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
   }
 
@@ -67,6 +73,7 @@ class Folder {
     return std::filesystem::temp_directory_path();
   }
   std::filesystem::path path_;
+  std::set<std::string> made_;
 };
 
 }  // namespace pc::fuzz

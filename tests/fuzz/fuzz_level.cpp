@@ -1,13 +1,13 @@
-// Fuzzes the level file loader: the input is "JSON/level_0001.json"; the loaded level is then
-// read the way the board reads it (codes, sizes, spawn weights, objective, boosts).
+// Fuzzes the level file loader: the input is the text of "JSON/level_0001.json", parsed as the
+// loader parses the file; the loaded level is then read the way the board reads it (codes,
+// sizes, spawn weights, objective, boosts).
 #include "FuzzSupport.h"
 #include "LevelManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pc::fuzz::Folder folder;
-  folder.write(LevelManager::levelFileName(1), data, size);
   LevelManager* level = LevelManager::getInstance();
-  level->InitLveleData(1);
+  level->loadLevelText(1, std::string(reinterpret_cast<const char*>(data), size));
   const BoardCodes codes = level->GetBoardCodes();
   for (int r = 0; r < codes.rowCount; ++r) {
     for (int c = 0; c < codes.width; ++c) {

@@ -13,7 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pc::fuzz::Folder folder;
-  static const bool storeOpen = pc::Settings::shared().open((folder.path() / "settings.db").string());
+  // SQLite's own in-memory database: the values go through the same store code without a
+  // durable write per input.
+  static const bool storeOpen = pc::Settings::shared().open(":memory:");
   (void)storeOpen;
   if (size < 3) return 0;
   const int begin = static_cast<int8_t>(data[0]);

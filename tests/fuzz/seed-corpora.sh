@@ -6,7 +6,7 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$1
 generated=${2:-}
-for target in level tutorial csv tables sheet particles fnt font_alias replay progress; do
+for target in level tutorial csv tables sheet particles fnt font_alias replay progress scenario; do
   mkdir -p "$out/$target"
 done
 seed() {  # seed <target> <files...>
@@ -36,5 +36,13 @@ printf 'petchain-input 1\nseed 9\n2 touch-began 0 10 20\n3 touch-moved 0 12 24\n
   >"$out/replay/v1.txt"
 printf 'petchain-input 2\nseed 9\nframe 540 960\ntag level 3\n2 touch-began 0 10 20\n3 resized 720 1280\n4 focus-lost\n5 focus-gained\n6 key-menu\n7 touch-cancelled 0 1 1\n8 quit\nend 9\n' \
   >"$out/replay/v2.txt"
+# tables: the authored tables as one input, in the order the driver hands them out.
+for name in Point level levelfruit probability worlds prop gold Tutorial; do
+  cat "Resources/CSV/$name.csv" 2>/dev/null || true
+  printf '\036'
+done >"$out/tables/all-tables"
+printf 'chain 8,0 8,1 8,2\n# a comment\n\ndrag 60,140 160,140\nwait 1.5\ntap 660 1230\nback\ndump\n' \
+  >"$out/scenario/every-command.txt"
+printf 'wait 0\r\nwait 35791394\nchain 1,1\n' >"$out/scenario/limits.txt"
 # progress: range 0..2, a five-letter key, a number.
 printf '\000\002\005abcde120' >"$out/progress/number"

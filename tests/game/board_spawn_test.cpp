@@ -8,7 +8,8 @@ namespace {
 using board_test::BoardTest;
 
 constexpr int kPlain = 901;
-constexpr int kItems = 911;  // item level: 3 diamonds to bring down, 1 to 2 on the board; all "@"
+constexpr int kItems = 911;        // item level: 3 diamonds to bring down, 1 to 2 on the board; all "@"
+constexpr int kHugeWeights = 960;  // every weight 2147483647, every piece "@"
 
 // A pick a = int(r x total) is one of 0 .. total - 1; G takes a <= G, R a <= G + R, and so on,
 // so G gets one value more than its weight and B one less.
@@ -64,6 +65,23 @@ TEST_F(BoardTest, ItemLevelDiamondChances) {
     EXPECT_GE(diamonds, c.lowest) << c.onBoard << " on the board, " << c.made << " made";
     EXPECT_LE(diamonds, c.highest) << c.onBoard << " on the board, " << c.made << " made";
   }
+}
+
+// Weights near the int limit add up beyond it: the sum is taken in 64 bits, so the board still
+// draws every colour evenly (a 32-bit sum overflowed: undefined, and in practice all green).
+TEST_F(BoardTest, WeightsNearTheIntLimitStillShareEvenly) {
+  load(kHugeWeights);
+  std::array<int, 5> counts{};
+  for (AnimalObj* p : board->animals) {
+    ASSERT_TRUE(p && isAnimalColour(p->getAnimalType()));
+    ++counts[p->getAnimalType() - G];
+  }
+  for (int k = 0; k < 5; ++k) EXPECT_GT(counts[k], 0) << "colour " << k + 1 << " in the set-up";
+  srand48(11);
+  counts = {};
+  constexpr int kDraws = 20000;
+  for (int i = 0; i < kDraws; ++i) ++counts[board->RandomType() - G];
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(100.0 * counts[k] / kDraws, 20, 1.0) << "colour " << k + 1;
 }
 
 TEST_F(BoardTest, ItemLevelMakesDiamondsUntilEnoughHaveBeenMade) {

@@ -1,10 +1,14 @@
 // petchain-lint, run as players of the tool run it: one fixture per kind of problem, the clean
 // fixtures, and the authored resources, which must always pass.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
+#include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "ToolRun.h"
 
 namespace {
@@ -50,6 +54,63 @@ TEST(Lint, ReportsEachKindOfProblemWithFileAndPlace) {
     for (const char* line : c.lines) expected += kLintFixtures + "/" + c.file + ":" + line + "\n";
     EXPECT_EQ(run.out, expected);
   }
+}
+
+// The clean fixture level with `change` applied, written as `name` in `folder`.
+template <class Change>
+std::string variantOfCleanLevel(const pc::test::TempFolder& folder, const std::string& name, Change change) {
+  std::ifstream in(kLintFixtures + "/JSON/level_0001.json");
+  Json::Value level;
+  in >> level;
+  change(level);
+  std::ofstream(folder.file(name)) << level;
+  return folder.file(name);
+}
+
+TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
+  pc::test::TempFolder folder("lint");
+  struct Case {
+    const char* name;  // a level file's name: the linter checks files by their names
+    void (*change)(Json::Value&);
+    const char* says;  // an output line after "FILE:"
+  };
+  const Case cases[] = {
+      {"level_0991.json",
+       [](Json::Value& l) {
+         for (const char* c : {"G", "R", "Y", "P", "B"}) l["gemSpawnChance"][c] = INT_MAX;
+       },
+       "gemSpawnChance: the weights add up to 10737418235, beyond the 32-bit limit of 2147483647"},
+      {"level_0992.json", [](Json::Value& l) { l["gemSpawnChance"]["R"] = -5; },
+       "gemSpawnChance.R: -5 is outside 0..1000000"},
+      {"level_0993.json",
+       [](Json::Value& l) {
+         Json::Value& board = l["board"];
+         while (board["tiles"].size() < 1025) {
+           board["tiles"].append(board["tiles"][0]);
+           board["pieces"].append(board["pieces"][0]);
+         }
+       },
+       "board.tiles: 1025 rows, more than the 1024 the game loads: it leaves the board empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = variantOfCleanLevel(folder, c.name, c.change);
+    pc::test::ToolRun run = lint(file);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(file + ":" + c.says + "\n"), std::string::npos) << run.out;
+  }
+
+  // 1,024 rows are still a board the game loads.
+  const std::string deepest = variantOfCleanLevel(folder, "level_0994.json", [](Json::Value& l) {
+    Json::Value& board = l["board"];
+    while (board["tiles"].size() < 1024) {
+      board["tiles"].append(board["tiles"][0]);
+      board["pieces"].append(board["pieces"][0]);
+    }
+  });
+  const pc::test::ToolRun deep = lint(deepest);
+  EXPECT_EQ(deep.exitCode, 0);
+  EXPECT_EQ(deep.out, "");
 }
 
 TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {

@@ -1,11 +1,17 @@
-// The progress store: first run and later starts, the scrambled keys, the plain twins of lives
+// The progress store: first run and later starts (all or nothing under a kill, never over values
+// already there), the scrambled keys and the check value of their key, the plain twins of lives
 // and time, the analytics event of a new highest level, the scrambling routine and coin credits.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "BuyGoldData.h"
 #include "EncrytionUtil.h"
+#include "FaultyDisk.h"
 #include "UserData.h"
 #include "data_files.h"
 #include "engine/input/NotificationCenter.h"
@@ -183,18 +189,167 @@ TEST_F(Progress, ScrambleKeyComesFromTheResourcesConfiguration) {
     std::filesystem::remove(folder_.file(EncrytionUtil::kConfigFile));
     if (b.text) writeResource(EncrytionUtil::kConfigFile, b.text);
     EncrytionUtil::reloadProgressKey();
-    EXPECT_EQ(EncrytionUtil::progressKey(), "");
+    EXPECT_EQ(EncrytionUtil::progressKey(), EncrytionUtil::kDefaultKey);
     EXPECT_TRUE(logged("config/progress.json"));
-    // Without a key the numbers are kept in plain text and still read back.
+    // Without a usable setting the default key scrambles (it used to be none: plain text that the
+    // next start with the setting back read as 0).
     pc::RefPtr<UserData> user(new UserData());
     user->release();
     user->SetUserGold(321);
-    EXPECT_EQ(pc::Settings::shared().getString("USER_GOLD"), "321");
+    EXPECT_NE(pc::Settings::shared().getString("USER_GOLD"), "321");
     EXPECT_EQ(user->GetUserGold(), 321);
   }
   pc::FileUtils::shared().setSearchFolders({PETCHAIN_AUTHORED_DIR});
   EncrytionUtil::reloadProgressKey();
   EXPECT_EQ(EncrytionUtil::progressKey(), "qvtmk");
+}
+
+// The first run's values: all there or, when the run never finished, none.
+void expectFirstRunWholeOrAbsent(const std::string& when) {
+  SCOPED_TRACE(when);
+  pc::Settings& store = pc::Settings::shared();
+  const char* keys[] = {"UNLOCK_LEVEL", "USER_GOLD",   "USER_LIVES",     "RAW_USER_LIVES",
+                        "MUSIC_VALUE",  "SOUND_VALUE", "SCRAMBLE_CHECK", "MAX_LEVEL_ANNI_VALUE"};
+  if (!store.contains("INIT_DATA")) {
+    for (const char* key : keys) EXPECT_FALSE(store.contains(key)) << key << " without the first-run flag";
+    return;
+  }
+  for (const char* key : keys) EXPECT_TRUE(store.contains(key)) << key << " missing after the first run";
+  pc::RefPtr<UserData> reader(new UserData());
+  reader->release();
+  EXPECT_EQ(reader->GetUserLives(), 5);
+  EXPECT_EQ(reader->GetMusicValue(), 50);
+  EXPECT_EQ(reader->GetSoundValue(), 50);
+  EXPECT_EQ(reader->GetMaxLevelAnniValue(), 2);
+}
+
+// The first run killed at each of its syncs in turn, from the first until one gets through.
+TEST_F(Progress, AFirstRunKilledAtAnyMomentIsWholeOrAbsent) {
+  const std::string db = folder_.file("killed.db");
+  bool completed = false;
+  for (int sync = 1; sync < 60 && !completed; ++sync) {
+    pc::Settings::shared().close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      pc::test::FaultyDisk disk;
+      disk.killAtSync = sync;
+      pc::Settings::shared().open(db);
+      (new UserData())->InitData();  // the process ends here
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    completed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ASSERT_TRUE(completed || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+    ASSERT_TRUE(pc::Settings::shared().open(db));
+    expectFirstRunWholeOrAbsent("killed at sync " + std::to_string(sync));
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(pc::Settings::shared().getBool("INIT_DATA"));
+}
+
+// A damaged or missing first-run flag runs the first run again, but it only fills in what is
+// missing: coins, lives and the unlocked level stay. A store left with the flag and without
+// its values (by an older build killed in between) gets them.
+TEST_F(Progress, TheFirstRunWritesOnlyWhatIsMissing) {
+  pc::Settings& store = pc::Settings::shared();
+  struct Case {
+    const char* name;
+    void (*damage)(pc::Settings&);
+  } cases[] = {
+      {"flag of the wrong type", [](pc::Settings& s) { s.setString("INIT_DATA", "\x01garbled"); }},
+      {"flag missing", [](pc::Settings& s) { s.remove("INIT_DATA"); }},
+      {"values missing", [](pc::Settings& s) { s.remove("MUSIC_VALUE"), s.remove("SOUND_VALUE"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pc::RefPtr<UserData> first(new UserData());
+    first->release();
+    first->InitData();
+    first->SetUserGold(1234);
+    first->SetUserLives(3);
+    first->SetUnlockLevel(7);
+    c.damage(store);
+    host_.clearCalls();
+
+    pc::RefPtr<UserData> next(new UserData());
+    next->release();
+    next->InitData();
+    EXPECT_EQ(next->GetUserGold(), 1234);
+    EXPECT_EQ(next->GetUserLives(), 3);
+    EXPECT_EQ(next->GetUnlockLevel(), 7);
+    EXPECT_EQ(next->GetMusicValue(), 50);
+    EXPECT_EQ(next->GetSoundValue(), 50);
+    EXPECT_TRUE(store.getBool("INIT_DATA"));
+    EXPECT_TRUE(unlockEvents().empty()) << "the unlocked level was not written again";
+    for (const char* key : {"INIT_DATA", "USER_GOLD", "USER_LIVES", "UNLOCK_LEVEL", "MUSIC_VALUE",
+                            "SOUND_VALUE", "SCRAMBLE_CHECK", "MAX_LEVEL_ANNI_VALUE", "RAW_USER_LIVES"})
+      store.remove(key);
+  }
+}
+
+// A store written with one scrambling key and read with another is never written over: the
+// game logs the mismatch and plays on values in memory; with its own key back it is whole.
+TEST_F(Progress, AStoreWrittenWithAnotherKeyIsLeftAsItIs) {
+  const std::string db = folder_.file("settings.db");
+  pc::Settings& store = pc::Settings::shared();
+  struct Case {
+    const char* name;
+    bool withCheckValue;  // stores from before check values have only their numbers to go by
+  } cases[] = {{"with its check value", true}, {"from before check values", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
+    ASSERT_TRUE(store.open(db));
+    EncrytionUtil::reloadProgressKey();
+    pc::RefPtr<UserData> player(new UserData());
+    player->release();
+    player->InitData();
+    player->SetUserGold(1234);
+    player->SetUnlockLevel(7);
+    if (!c.withCheckValue) store.remove("SCRAMBLE_CHECK");
+    store.close();
+
+    writeResource(EncrytionUtil::kConfigFile, R"({"scrambleKey": "zyxwv"})");
+    EncrytionUtil::reloadProgressKey();
+    lines_.clear();
+    store.open(db);
+    pc::RefPtr<UserData> other(new UserData());
+    other->release();
+    other->InitData();
+    EXPECT_TRUE(logged("scrambled with another key") || logged("does not read as a number")) << lines_.size();
+    EXPECT_EQ(store.mode(), pc::Settings::Mode::MemoryOnly);
+    EXPECT_EQ(other->GetUserLives(), 5);  // a fresh start, in memory
+    other->SetUserGold(50);
+    EXPECT_EQ(other->GetUserGold(), 50);
+    store.close();
+
+    std::filesystem::remove(folder_.file(EncrytionUtil::kConfigFile));
+    EncrytionUtil::reloadProgressKey();
+    ASSERT_TRUE(store.open(db));
+    pc::RefPtr<UserData> back(new UserData());
+    back->release();
+    back->InitData();
+    EXPECT_EQ(store.mode(), pc::Settings::Mode::Saved);
+    EXPECT_EQ(back->GetUserGold(), 1234);
+    EXPECT_EQ(back->GetUnlockLevel(), 7);
+    EXPECT_EQ(store.getString("SCRAMBLE_CHECK"), EncrytionUtil::keyCheck(EncrytionUtil::kDefaultKey));
+  }
+}
+
+// A build that ran without a key stored plain numbers; they read as they are.
+TEST_F(Progress, NumbersStoredInTheClearReadAsThemselves) {
+  pc::Settings::shared().setString("USER_GOLD", "321");
+  pc::Settings::shared().setString("USER_LIVES", "-4");
+  pc::RefPtr<UserData> user(new UserData());
+  user->release();
+  user->InitData();
+  EXPECT_EQ(pc::Settings::shared().mode(), pc::Settings::Mode::Saved);
+  EXPECT_EQ(user->GetUserGold(), 321);
+  EXPECT_EQ(user->GetUserLives(), -4);
 }
 
 TEST_F(Progress, PurchaseCreditsFixedCoinsAndNotifies) {

@@ -2,6 +2,8 @@
 // thread — reach the game on the main thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <climits>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -99,6 +101,46 @@ TEST(HostBridge, ManyThreadsPayingTogetherAreEachCreditedOnce) {
   for (std::thread& t : stores) t.join();
   h.stepFrames(1);
   EXPECT_EQ(user->GetUserGold(), 8 * BuyGoldData::coinsForProduct(skuIdArr[0]));
+}
+
+// The store's threads call back while the game runs its frames: every purchase is credited
+// exactly once, on the main thread, whatever the interleaving (run it under ThreadSanitizer:
+// the tsan preset).
+TEST(HostBridge, EightThreadsOfAThousandPurchasesEachAddUpExactly) {
+  pc::test::Harness h;
+  UserData* user = UserData::sharedUserData();
+  user->SetUserGold(0);
+  OpJni::_isConnSucc = false;
+  constexpr int kThreads = 8, kEach = 1000;
+  long expected = 0;
+  for (int t = 0; t < kThreads; ++t)
+    for (int i = 0; i < kEach; ++i) expected += BuyGoldData::coinsForProduct(skuIdArr[(t + i) % 5]);
+  ASSERT_LE(expected, INT_MAX);
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int credits = 0, offMain = 0;
+  pc::NotificationCenter::shared().addObserver(&h, "PurchaseSucc", [&](pc::Ref*) {
+    ++credits;
+    if (std::this_thread::get_id() != mainThread) ++offMain;
+  });
+
+  std::atomic<int> running{kThreads};
+  std::vector<std::thread> stores;
+  for (int t = 0; t < kThreads; ++t)
+    stores.emplace_back([t, &running] {
+      for (int i = 0; i < kEach; ++i) {
+        OpJni::paySucc(skuIdArr[(t + i) % 5]);
+        if (i % 100 == 0) OpJni::signSucc();
+      }
+      --running;
+    });
+  while (running > 0) h.stepFrames(1);  // frames run while the callbacks arrive
+  for (std::thread& t : stores) t.join();
+  h.stepFrames(1);
+  pc::NotificationCenter::shared().removeAllObservers(&h);
+  EXPECT_EQ(credits, kThreads * kEach);
+  EXPECT_EQ(offMain, 0);
+  EXPECT_EQ(user->GetUserGold(), expected);
+  EXPECT_TRUE(OpJni::_isConnSucc);
 }
 
 TEST(HostBridge, SignInAndExitArriveOnTheMainThread) {

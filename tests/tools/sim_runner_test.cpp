@@ -57,10 +57,11 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-// Runs the executable with `args`; returns its exit code, standard output and error in files.
-int runSim(const std::string& args, const TempDir& dir) {
-  const std::string command =
-      std::string(PETCHAIN_SIM_EXE) + " " + args + " >" + dir.file("out") + " 2>" + dir.file("err");
+// Runs the executable with `args` (after `environment`, such as "TMPDIR=x "); returns its exit code, standard
+// output and error in files.
+int runSim(const std::string& args, const TempDir& dir, const std::string& environment = "") {
+  const std::string command = environment + std::string(PETCHAIN_SIM_EXE) + " " + args + " >" +
+                              dir.file("out") + " 2>" + dir.file("err");
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -110,6 +111,11 @@ TEST(SimScript, BadLinesAreReportedWithTheirNumber) {
       {"clock +-5\n", 1, "+SECONDS"},
       {"clock +1h\n", 1, "+SECONDS"},
       {"clock\n", 1, "+SECONDS"},
+      // a frame count beyond a 32-bit int used to wrap to a negative number and run no frame
+      {"wait 1e20\n", 1, "more frames than a run counts"},
+      {"dump\nwait 35791395\n", 2, "wait at most 35791394 s"},
+      {"tap 1e300 5\n", 1, "X Y"},
+      {"drag 1,2 3,-1e39\n", 1, "not X,Y"},
   };
   for (const Case& c : cases) {
     std::vector<sim::Command> commands;
@@ -200,6 +206,32 @@ TEST(SimSession, TheDumpShowsThePreviewWhileItRuns) {
   const Json::Value after = session.dump();
   EXPECT_FALSE(after["previewing"].asBool());
   EXPECT_EQ(after["tutorialStep"].asInt(), -1);
+}
+
+TEST(SimScript, TheLongestWaitReads) {
+  std::vector<sim::Command> commands;
+  sim::ScriptError error;
+  ASSERT_TRUE(sim::parseScript("wait 35791394\n", commands, error)) << error.message;
+  EXPECT_DOUBLE_EQ(commands[0].seconds, 35791394);
+}
+
+// Without a usable temporary folder the runner has nowhere to keep its store: it says so and
+// stops, instead of aborting on an exception or keeping the store at the filesystem root.
+TEST(SimRunner, ATemporaryFolderThatCannotBeUsedIsAClearError) {
+  TempDir dir;
+  writeFile(dir.file("script"), "dump\n");
+  writeFile(dir.file("plain"), "x");
+  const std::string cases[] = {dir.file("missing"), dir.file("plain"), "", "/proc"};
+  for (const std::string& tmpdir : cases) {
+    SCOPED_TRACE("TMPDIR=" + tmpdir);
+    const int code = runSim("--level 4 --resources " + kLevels + " " + dir.file("script"), dir,
+                            "TMPDIR='" + tmpdir + "' ");
+    EXPECT_EQ(code, 1) << readFile(dir.file("err"));
+    EXPECT_NE(readFile(dir.file("err")).find("set TMPDIR to a writable folder"), std::string::npos)
+        << readFile(dir.file("err"));
+    EXPECT_EQ(readFile(dir.file("out")), "");
+  }
+  EXPECT_FALSE(fs::exists("/settings.db"));
 }
 
 TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {

@@ -1,4 +1,5 @@
 // The checks of one level file.
+#include <climits>
 #include <string>
 
 #include "JsonPlace.h"
@@ -87,6 +88,13 @@ class LevelCheck {
     return jsonSize(grid);
   }
 
+  void checkRowLimit(int rows, const std::string& path) {
+    if (rows > LevelManager::kMaxFileRows)
+      problem(path, std::to_string(rows) + " rows, more than the " +
+                        std::to_string(LevelManager::kMaxFileRows) +
+                        " the game loads: it leaves the board empty");
+  }
+
   static std::string codeAt(const Json::Value& grid, int r, int c) {
     const Json::Value& v = jsonElement(jsonElement(grid, r), c);
     return v.isString() ? v.asString() : std::string();
@@ -95,6 +103,7 @@ class LevelCheck {
   void checkTiles(const Json::Value& board) {
     tiles_ = jsonMember(board, "tiles");
     rows_ = checkGrid(tiles_, "board.tiles");
+    checkRowLimit(rows_, "board.tiles");
     if (tiles_.isArray() && height_ > 0 && rows_ < height_)
       problem("board.tiles",
               std::to_string(rows_) + " rows for a board of " + std::to_string(height_) + " visible rows");
@@ -153,6 +162,7 @@ class LevelCheck {
   void checkPieces(const Json::Value& board) {
     const Json::Value& pieces = jsonMember(board, "pieces");
     const int rows = checkGrid(pieces, "board.pieces");
+    checkRowLimit(rows, "board.pieces");
     if (pieces.isArray() && tiles_.isArray() && rows != rows_)
       problem("board.pieces", std::to_string(rows) + " rows, but \"tiles\" has " + std::to_string(rows_));
     for (int r = 0; r < rows; ++r) {
@@ -188,10 +198,15 @@ class LevelCheck {
 
   void checkSpawnChance() {
     const Json::Value& chance = object(root_, "", "gemSpawnChance", true);
-    int total = 0;
+    long long total = 0;  // five weights up to the int limit each
     for (const char* colour : {"G", "R", "Y", "P", "B"})
       total += integer(chance, "gemSpawnChance", colour, true, 0, 1000000);
-    if (chance.isObject() && total <= 0) problem("gemSpawnChance", "no colour has a weight above 0");
+    if (!chance.isObject()) return;
+    if (total > INT_MAX)
+      problem("gemSpawnChance",
+              "the weights add up to " + std::to_string(total) + ", beyond the 32-bit limit of 2147483647");
+    else if (total <= 0)
+      problem("gemSpawnChance", "no colour has a weight above 0");
   }
 
   void checkObjective() {

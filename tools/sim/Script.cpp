@@ -4,12 +4,17 @@
 #include "ProgressKeys.h"
 
 #include <cctype>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 namespace sim {
 namespace {
+
+// Points are floats: a larger number would turn into infinity on the way.
+bool fitsAFloat(double v) { return std::fabs(v) <= FLT_MAX; }
 
 // Reads "A,B" as two numbers; false unless the whole word is exactly that.
 bool readPair(const std::string& word, double& a, double& b) {
@@ -19,15 +24,15 @@ bool readPair(const std::string& word, double& a, double& b) {
   if (first.empty() || second.empty()) return false;
   char* end = nullptr;
   a = std::strtod(first.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(a)) return false;
+  if (*end != '\0' || !fitsAFloat(a)) return false;
   b = std::strtod(second.c_str(), &end);
-  return *end == '\0' && std::isfinite(b);
+  return *end == '\0' && fitsAFloat(b);
 }
 
 bool readNumber(const std::string& word, double& value) {
   char* end = nullptr;
   value = std::strtod(word.c_str(), &end);
-  return !word.empty() && *end == '\0' && std::isfinite(value);
+  return !word.empty() && *end == '\0' && fitsAFloat(value);
 }
 
 bool isWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e6; }
@@ -73,6 +78,9 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       command.kind = Command::Kind::Wait;
       if (args.size() != 1 || !readNumber(args[0], command.seconds) || command.seconds < 0)
         return fail("wait needs one number of seconds, 0 or more");
+      if (std::round(command.seconds * kFramesPerSecond) > INT_MAX)
+        return fail("wait " + args[0] + " is more frames than a run counts; wait at most " +
+                    std::to_string(static_cast<long>(INT_MAX / kFramesPerSecond)) + " s");
     } else if (verb == "tap") {
       command.kind = Command::Kind::Tap;
       double x = 0, y = 0;

@@ -39,6 +39,9 @@ struct ScriptError {
   std::string message;
 };
 
+// The frames of game time in a second; a wait is run as a whole number of frames.
+constexpr double kFramesPerSecond = 60;
+
 // Parses a whole script; false with `error` set at the first bad line.
 bool parseScript(const std::string& text, std::vector<Command>& commands, ScriptError& error);
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <typeinfo>
@@ -45,9 +47,17 @@ namespace {
 
 constexpr pc::Size kDesignSize{720, 1280};
 
+// A private folder for this run's store in the temporary folder ($TMPDIR, else /tmp).
 std::string makeDataFolder() {
-  std::string pattern = (fs::temp_directory_path() / "petchain-sim-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return "";
+  std::error_code ec;
+  const fs::path base = fs::temp_directory_path(ec);
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string named = tmpdir ? " (TMPDIR=\"" + std::string(tmpdir) + "\")" : "";
+  if (ec) throw SetupError("no usable temporary folder" + named + ": " + ec.message());
+  std::string pattern = (base / "petchain-sim-XXXXXX").string();
+  if (!mkdtemp(pattern.data()))
+    throw SetupError("cannot make a data folder in \"" + base.string() + "\"" + named + ": " +
+                     std::strerror(errno));
   return pattern;
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ struct SessionOptions {
   // Draws every frame on this renderer (a real window's, to measure it) instead of drawing
   // nothing; not owned.
   pc::RenderBackend* renderer = nullptr;
+};
+
+// Thrown by Session's constructor when the run has nowhere to keep its store (no usable TMPDIR).
+struct SetupError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 class Session {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -196,20 +197,24 @@ int main(int argc, char** argv) {
   }
 
   int result = 0;
-  {
-    sim::Session session(options);
-    // "set" lines before anything else store their values before the game starts.
-    std::size_t next = 0;
-    for (; next < commands.size() && commands[next].kind == sim::Command::Kind::Set; ++next)
-      run(session, commands[next]);
-    if (replayPath.empty()) {
-      session.start();
-    } else if (!session.replay(recording)) {
-      std::fprintf(stderr, "petchain-sim: the replay of \"%s\" stopped early\n", replayPath.c_str());
-      result = 1;
-    }
-    for (; next < commands.size(); ++next) run(session, commands[next]);
-    std::puts(sim::toLine(session.dump()).c_str());
+  std::unique_ptr<sim::Session> session;
+  try {
+    session = std::make_unique<sim::Session>(options);
+  } catch (const sim::SetupError& e) {
+    std::fprintf(stderr, "petchain-sim: %s; set TMPDIR to a writable folder\n", e.what());
+    return 1;
   }
+  // "set" lines before anything else store their values before the game starts.
+  std::size_t next = 0;
+  for (; next < commands.size() && commands[next].kind == sim::Command::Kind::Set; ++next)
+    run(*session, commands[next]);
+  if (replayPath.empty()) {
+    session->start();
+  } else if (!session->replay(recording)) {
+    std::fprintf(stderr, "petchain-sim: the replay of \"%s\" stopped early\n", replayPath.c_str());
+    result = 1;
+  }
+  for (; next < commands.size(); ++next) run(*session, commands[next]);
+  std::puts(sim::toLine(session->dump()).c_str());
   return result;
 }

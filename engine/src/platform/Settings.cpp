@@ -1,17 +1,21 @@
-// The settings store on SQLite. Values are cached in memory for reads; every set is one
-// autocommitted statement in a WAL database with synchronous=FULL, so it is on disk when the
-// call returns. Each row keeps its type beside the value: ints and bools as INTEGER, floats and
-// doubles as REAL (a float widens to a double exactly), text as a BLOB so any bytes survive.
+// The settings store on SQLite. Values are held in memory for reads; every set is written at
+// once in a WAL database with synchronous=FULL, so it is on disk when the call returns. Each row
+// keeps its type beside the value: ints and bools as INTEGER, floats and doubles as REAL (a
+// float widens to a double exactly), text as a BLOB so any bytes survive. A set that cannot be
+// written stays pending in memory and goes out with the next write that succeeds.
 #include "engine/platform/Settings.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -40,9 +44,58 @@ struct Settings::Value {
 
 namespace {
 
-bool isSetAsideError(int code) {
-  code &= 0xff;
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+// How long a store locked by another process is waited for, at open and on each write.
+constexpr int kBusyMillis = 3000;
+
+// What a failed step of opening or writing means for the file.
+enum class Failure { Corrupt, Locked, ReadOnly, Full, Other };
+
+Failure classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Failure::Corrupt;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Locked;
+    case SQLITE_READONLY:
+      return Failure::ReadOnly;
+    case SQLITE_FULL:
+      return Failure::Full;
+    default:
+      return Failure::Other;
+  }
+}
+
+// Asked through SQLite's file layer, so the store sees a file the way SQLite will open it.
+bool canWrite(const std::string& path) {
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  int writable = 0;
+  return vfs && vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_READWRITE, &writable) == SQLITE_OK &&
+         writable != 0;
+}
+
+// A store the process may read but not change: the file, or the folder its journal goes in.
+bool onlyReadable(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return false;
+  const fs::path parent = fs::path(path).parent_path();
+  return !canWrite(path) || !canWrite(parent.empty() ? "." : parent.string());
+}
+
+// A path as the path of an SQLite URI ("file:" + it).
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 // "<file>.corrupt-<n>" with the first n that names nothing yet.
@@ -67,10 +120,14 @@ std::string setAside(const std::string& path) {
 }  // namespace
 
 struct Settings::Store {
+  using ValueMap = std::unordered_map<std::string, Value>;
   sqlite3* db = nullptr;
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* erase = nullptr;
-  std::unordered_map<std::string, Value> values;
+  ValueMap values;
+  std::set<std::string> pending;  // keys whose value (or absence) is not on disk yet
+  int code = SQLITE_OK;           // the SQLite result of the last failed step
+  std::string error;              // and its message
 
   ~Store() { closeDb(); }
 
@@ -87,69 +144,80 @@ struct Settings::Store {
     db = nullptr;
   }
 
-  bool exec(const char* sql, std::string& error) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    error = message ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
+  bool fail(int rc) {
+    code = db ? sqlite3_extended_errcode(db) : rc;
+    if ((code & 0xff) == SQLITE_OK) code = rc;
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return false;
   }
 
+  bool exec(const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK || fail(rc);
+  }
+
   // Runs a query whose first column is text and returns its rows; false on error.
-  bool textRows(const char* sql, std::vector<std::string>& rows, std::string& error) {
+  bool textRows(const char* sql, std::vector<std::string>& rows) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-      error = sqlite3_errmsg(db);
-      return false;
-    }
-    int rc;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       const unsigned char* text = sqlite3_column_text(stmt, 0);
       rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
     }
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    if (rc != SQLITE_DONE) fail(rc);
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
   }
 
-  bool checkIntegrity(std::string& error) {
+  bool checkIntegrity() {
     std::vector<std::string> rows;
-    if (!textRows("PRAGMA quick_check", rows, error)) return false;
+    if (!textRows("PRAGMA quick_check", rows)) return false;
     if (rows.size() == 1 && rows[0] == "ok") return true;
+    code = SQLITE_CORRUPT;
     error = rows.empty() ? "integrity check gave no answer" : "integrity check failed: " + rows[0];
     return false;
   }
 
   // An empty file is fresh; otherwise it must hold our table with our columns. Read-only, so
   // a file that is not ours reaches its backup untouched.
-  bool inspectSchema(bool& fresh, std::string& error) {
+  bool inspectSchema(bool& fresh) {
     std::vector<std::string> tables;
-    if (!textRows("SELECT name FROM sqlite_master WHERE type = 'table'", tables, error)) return false;
+    if (!textRows("SELECT name FROM sqlite_master WHERE type = 'table'", tables)) return false;
     fresh = tables.empty();
     if (fresh) return true;
     std::vector<std::string> columns;
-    if (!textRows("SELECT name FROM pragma_table_info('settings')", columns, error)) return false;
+    if (!textRows("SELECT name FROM pragma_table_info('settings')", columns)) return false;
     if (columns != std::vector<std::string>{"key", "type", "value"}) {
+      code = SQLITE_NOTADB;
       error = "not a settings store (wrong schema)";
       return false;
     }
     return true;
   }
 
-  bool createSchema(std::string& error) {
-    return exec(
-        "BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-        "PRAGMA user_version = 1; COMMIT;",
-        error);
+  bool useWal() {
+    std::vector<std::string> mode;
+    if (!textRows("PRAGMA journal_mode = WAL", mode)) return false;
+    // An in-memory store (":memory:") has no journal file to keep.
+    if (mode.empty() || (mode[0] != "wal" && mode[0] != "memory"))
+      log("Settings: the store keeps journal mode \"%s\"", mode.empty() ? "?" : mode[0].c_str());
+    return exec("PRAGMA synchronous = FULL");
   }
 
-  bool load(std::string& error) {
+  bool createSchema() {
+    if (exec("BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+             "PRAGMA user_version = 1; COMMIT;"))
+      return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+
+  bool load(ValueMap& into) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &stmt, nullptr) != SQLITE_OK) {
-      error = sqlite3_errmsg(db);
-      return false;
-    }
-    int rc, skipped = 0;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    int skipped = 0;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       const unsigned char* key = sqlite3_column_text(stmt, 0);
       const int type = sqlite3_column_int(stmt, 1);
@@ -177,77 +245,111 @@ struct Settings::Store {
           break;
         }
       }
-      values[reinterpret_cast<const char*>(key)] = std::move(v);
+      into[reinterpret_cast<const char*>(key)] = std::move(v);
     }
+    if (rc != SQLITE_DONE) fail(rc);
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-      error = sqlite3_errmsg(db);
-      return false;
-    }
+    if (rc != SQLITE_DONE) return false;
     if (skipped > 0) log("Settings: skipped %d unreadable entries", skipped);
     return true;
   }
 
-  // Opens the file as a settings store and loads it; false (with the reason) when unusable.
-  bool openFile(const std::string& path, std::string& error) {
+  bool prepare() {
+    int rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)", -1,
+                                &put, nullptr);
+    if (rc == SQLITE_OK)
+      rc = sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?", -1, &erase, nullptr);
+    return rc == SQLITE_OK || fail(rc);
+  }
+
+  // Opens the file as a settings store and reads its values into `into`; false (with `code` and
+  // `error`) when it cannot be used. `readOnly` asks for a read-only connection and is set when
+  // SQLite could only give one.
+  bool openFile(const std::string& path, bool& readOnly, ValueMap& into) {
+    if (openAs(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, readOnly,
+               into))
+      return true;
+    // A WAL store read-only without its -wal and -shm, in a folder where they cannot be made, is
+    // read as a file nobody changes (nobody can: the folder is read-only).
+    if (!readOnly || (code & 0xff) != SQLITE_CANTOPEN) return false;
+    return openAs("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, readOnly,
+                  into);
+  }
+
+  bool openAs(const std::string& name, int flags, bool& readOnly, ValueMap& into) {
     closeDb();
-    values.clear();
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-      error = db ? sqlite3_errmsg(db) : "out of memory";
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+      fail(rc);
       closeDb();
       return false;
     }
-    sqlite3_busy_timeout(db, 2000);
-    std::vector<std::string> mode;
+    sqlite3_busy_timeout(db, kBusyMillis);
+    // Until the file has proved to be a sound store, closing must not move its -wal into it: a
+    // store that is set aside keeps its three files as they were.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    readOnly = readOnly || sqlite3_db_readonly(db, "main") == 1;
     bool fresh = false;
-    const bool ok = checkIntegrity(error) && inspectSchema(fresh, error) &&
-                    textRows("PRAGMA journal_mode = WAL", mode, error) &&
-                    exec("PRAGMA synchronous = FULL", error) && (!fresh || createSchema(error)) &&
-                    load(error) && prepare(error);
-    if (!ok) closeDb();
-    return ok;
-  }
-
-  bool prepare(std::string& error) {
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)", -1, &put,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?", -1, &erase, nullptr) != SQLITE_OK) {
-      error = sqlite3_errmsg(db);
+    const bool ok = checkIntegrity() && inspectSchema(fresh) && (readOnly || useWal()) &&
+                    (!fresh || readOnly || createSchema()) && (fresh || load(into)) && prepare();
+    if (!ok) {
+      closeDb();
       return false;
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
   }
 
-  // Writes one value as its own transaction; returns the SQLite result code.
-  int write(const std::string& key, const Value& v) {
-    sqlite3_reset(put);
-    sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(put, 2, static_cast<int>(v.type));
-    switch (v.type) {
-      case ValueType::Bool:
-      case ValueType::Int:
-        sqlite3_bind_int64(put, 3, v.integer);
-        break;
-      case ValueType::Float:
-      case ValueType::Double:
-        sqlite3_bind_double(put, 3, v.real);
-        break;
-      case ValueType::String:
-        sqlite3_bind_blob(put, 3, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
-        break;
+  // Writes one value (or, for a key without one, its removal); returns the SQLite result code.
+  int writeKey(const std::string& key) {
+    const Value* v = find(key);
+    sqlite3_stmt* stmt = v ? put : erase;
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (v) {
+      sqlite3_bind_int(stmt, 2, static_cast<int>(v->type));
+      switch (v->type) {
+        case ValueType::Bool:
+        case ValueType::Int:
+          sqlite3_bind_int64(stmt, 3, v->integer);
+          break;
+        case ValueType::Float:
+        case ValueType::Double:
+          sqlite3_bind_double(stmt, 3, v->real);
+          break;
+        case ValueType::String:
+          sqlite3_bind_blob(stmt, 3, v->text.data(), static_cast<int>(v->text.size()), SQLITE_TRANSIENT);
+          break;
+      }
     }
-    const int rc = sqlite3_step(put);
-    sqlite3_reset(put);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
     return rc;
   }
 
-  int removeRow(const std::string& key) {
-    sqlite3_reset(erase);
-    sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(erase);
-    sqlite3_reset(erase);
-    return rc;
+  // Writes every pending key in one transaction (a single key in its own statement).
+  bool writePending() {
+    if (pending.size() == 1) {
+      const int rc = writeKey(*pending.begin());
+      if (rc != SQLITE_DONE) return fail(rc);
+      pending.clear();
+      return true;
+    }
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    for (const std::string& key : pending) {
+      const int rc = writeKey(key);
+      if (rc != SQLITE_DONE) {
+        fail(rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+      }
+    }
+    if (!exec("COMMIT")) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+    pending.clear();
+    return true;
   }
 };
 
@@ -266,24 +368,93 @@ bool Settings::open(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
-  std::string error;
-  if (store_->openFile(path, error)) return true;
-  const std::string backup = setAside(path);
-  std::string freshError;
-  if (store_->openFile(path, freshError)) {
-    log("Settings: the store \"%s\" could not be used (%s); kept it as \"%s\" and started a fresh one",
-        path.c_str(), error.c_str(), backup.c_str());
+  Store& st = *store_;
+  bool readOnly = onlyReadable(path);
+  if (st.openFile(path, readOnly, st.values)) {
+    mode_ = readOnly ? Mode::ReadOnly : Mode::Saved;
+    if (readOnly) {
+      st.closeDb();
+      log("Settings: the store \"%s\" can be read but not written; progress made now will not be saved",
+          path.c_str());
+    }
+    return mode_ == Mode::Saved;
+  }
+  const Failure failure = classify(st.code);
+  const std::string error = st.error;
+  if (failure == Failure::Corrupt && !readOnly) {
+    const std::string backup = setAside(path);
+    bool fresh = false;
+    if (st.openFile(path, fresh, st.values)) {
+      mode_ = Mode::Saved;
+      log("Settings: the store \"%s\" could not be used (%s); kept it as \"%s\" and started a fresh one",
+          path.c_str(), error.c_str(), backup.c_str());
+      return true;
+    }
+  }
+  if (failure == Failure::Locked) {
+    log("Settings: the store \"%s\" is locked by another process (%s); it is left as it is and values are "
+        "kept in memory only",
+        path.c_str(), error.c_str());
+    useMemoryOnly();
+    return false;
+  }
+  // Not corrupt: whatever the file holds stays, and is read if it can be.
+  st.values.clear();
+  bool asReadOnly = true;
+  const bool readable = failure != Failure::Corrupt && st.openFile(path, asReadOnly, st.values);
+  st.closeDb();
+  if (failure == Failure::Full) {
+    mode_ = Mode::Saved;  // written when there is room again
+    log("Settings: the disk of the store \"%s\" is full (%s); the store is kept%s and values are written "
+        "when there is room",
+        path.c_str(), error.c_str(), readable ? " with its values" : "");
     return true;
   }
-  log("Settings: cannot open the store \"%s\" (%s); values are kept in memory only", path.c_str(),
-      freshError.c_str());
+  if (readable) {
+    mode_ = Mode::ReadOnly;
+    log("Settings: the store \"%s\" cannot be written (%s); it is read as it is and progress made now will "
+        "not be saved",
+        path.c_str(), error.c_str());
+    return false;
+  }
+  log("Settings: cannot open the store \"%s\" (%s); it is left as it is and values are kept in memory only",
+      path.c_str(), error.c_str());
+  useMemoryOnly();
   return false;
 }
 
 void Settings::close() {
   store_->closeDb();
   store_->values.clear();
+  store_->pending.clear();
   path_.clear();
+  mode_ = Mode::MemoryOnly;
+  batchDepth_ = 0;
+}
+
+void Settings::useMemoryOnly() {
+  store_->closeDb();
+  mode_ = Mode::MemoryOnly;
+}
+
+void Settings::detach(const std::string& reason) {
+  log("Settings: the store \"%s\" is no longer used (%s); it is left as it is and values are kept in memory "
+      "only",
+      path_.c_str(), reason.c_str());
+  useMemoryOnly();
+  store_->values.clear();
+  store_->pending.clear();
+}
+
+int Settings::pendingWrites() const { return static_cast<int>(store_->pending.size()); }
+
+std::string Settings::pragma(const std::string& name) const {
+  if (!store_->db || name.empty() ||
+      name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") != std::string::npos)
+    return "";
+  std::vector<std::string> rows;
+  const std::string sql = "PRAGMA " + name;
+  return store_->textRows(sql.c_str(), rows) && !rows.empty() ? rows[0] : "";
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -314,23 +485,96 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
 bool Settings::contains(const std::string& key) const { return store_->values.count(key) > 0; }
 
 void Settings::store(const std::string& key, Value value) {
-  Value& slot = store_->values[key];
-  slot = std::move(value);
-  if (!store_->db) return;
-  const int rc = store_->write(key, slot);
-  if (rc == SQLITE_DONE) return;
-  log("Settings: cannot write \"%s\": %s", key.c_str(), sqlite3_errstr(rc));
-  if (isSetAsideError(rc)) recoverFromCorruption();
+  store_->values[key] = std::move(value);
+  store_->pending.insert(key);
+  if (batchDepth_ == 0) writePending();
+}
+
+void Settings::remove(const std::string& key) {
+  store_->values.erase(key);
+  store_->pending.insert(key);
+  if (batchDepth_ == 0) writePending();
+}
+
+void Settings::writeTogether(const std::function<void()>& writes) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  };
+  {
+    Depth inBatch(batchDepth_);
+    writes();
+  }
+  if (batchDepth_ == 0) writePending();
+}
+
+// Writes what is pending; after a failure the file is reopened on the next try.
+void Settings::writePending() {
+  Store& st = *store_;
+  if (mode_ != Mode::Saved || st.pending.empty()) return;
+  const std::size_t count = st.pending.size();
+  if (!st.db) {
+    bool readOnly = false;
+    Store::ValueMap onDisk;  // what is in memory is newer
+    if (st.openFile(path_, readOnly, onDisk) && readOnly) {
+      st.closeDb();
+      st.code = SQLITE_READONLY;
+      st.error = "the store became read-only";
+    }
+  }
+  if (st.db && st.writePending()) {
+    if (retrying_)
+      log("Settings: the store \"%s\" is written again (%zu values held were saved)", path_.c_str(), count);
+    retrying_ = false;
+    return;
+  }
+  const std::string error = st.error;
+  switch (classify(st.code)) {
+    case Failure::Corrupt:
+      log("Settings: the store \"%s\" went bad while writing (%s)", path_.c_str(), error.c_str());
+      recoverFromCorruption();
+      return;
+    case Failure::Locked:
+      log("Settings: the store \"%s\" is locked by another process (%s); it is left as it is and values are "
+          "kept in memory only",
+          path_.c_str(), error.c_str());
+      useMemoryOnly();
+      return;
+    case Failure::ReadOnly:
+      log("Settings: the store \"%s\" cannot be written (%s); progress made now will not be saved",
+          path_.c_str(), error.c_str());
+      st.closeDb();
+      mode_ = Mode::ReadOnly;
+      return;
+    default:
+      if (!retrying_)
+        log("Settings: cannot write the store \"%s\" (%s); %zu values are held and written with the next set",
+            path_.c_str(), error.c_str(), count);
+      retrying_ = true;
+      st.closeDb();
+  }
 }
 
 // The file went bad under us: keep it aside and write what we hold into a fresh store.
 void Settings::recoverFromCorruption() {
   if (recovering_) return;
   recovering_ = true;
-  auto held = store_->values;
-  const std::string path = path_;
-  open(path);
-  for (const auto& [key, value] : held) store(key, value);
+  Store& st = *store_;
+  st.closeDb();
+  const std::string backup = setAside(path_);
+  bool readOnly = false;
+  Store::ValueMap none;
+  if (st.openFile(path_, readOnly, none) && !readOnly) {
+    for (const auto& entry : st.values) st.pending.insert(entry.first);
+    log("Settings: kept the bad store as \"%s\"; writing the %zu values held into a fresh one",
+        backup.c_str(), st.values.size());
+    writePending();
+  } else {
+    log("Settings: cannot start a fresh store \"%s\" (%s); values are kept in memory only", path_.c_str(),
+        st.error.c_str());
+    useMemoryOnly();
+  }
   recovering_ = false;
 }
 
@@ -346,13 +590,6 @@ void Settings::setDouble(const std::string& key, double value) {
 }
 void Settings::setString(const std::string& key, const std::string& value) {
   store(key, Value{ValueType::String, 0, 0, value});
-}
-
-void Settings::remove(const std::string& key) {
-  store_->values.erase(key);
-  if (!store_->db) return;
-  const int rc = store_->removeRow(key);
-  if (rc != SQLITE_DONE) log("Settings: cannot remove \"%s\": %s", key.c_str(), sqlite3_errstr(rc));
 }
 
 }  // namespace pc

@@ -1,14 +1,26 @@
-// The settings store: typed key-value pairs on SQLite, each set written through at once as its
-// own durable transaction (a process killed at any moment keeps every value whose set returned).
-// A store that cannot be opened or is corrupt is moved aside as "<file>.corrupt-<n>" and a fresh
-// one is used, with a logged error: the game always starts.
+// The settings store: typed key-value pairs on SQLite (WAL, synchronous=FULL), each set written
+// through at once as its own durable transaction (a process killed at any moment keeps every
+// value whose set returned). Several sets inside writeTogether() are one transaction.
+//
+// Opening never loses what the file holds:
+//   - a file SQLite reports as corrupt or not a database (or a database that is not ours) is
+//     moved aside as "<file>.corrupt-<n>" with its -wal and -shm, and a fresh store is used;
+//   - a store locked by another process is waited for a few seconds, then left alone: values
+//     live in memory for this run (Mode::MemoryOnly);
+//   - a store that can be read but not written (read-only file, folder or mount) is opened
+//     read-only: its values are there, new ones are not saved (Mode::ReadOnly);
+//   - a full disk or another write error keeps the file; the values not yet written are written
+//     with the next set that succeeds (Mode::Saved, pendingWrites() > 0 meanwhile).
+// Every such case is logged.
 //
 //   pc::Settings& s = pc::Settings::shared();
 //   s.open("/home/me/.local/share/petchain/settings.db");
 //   s.setInt("GOLD", 120);
 //   int gold = s.getInt("GOLD", 0);
+//   s.writeTogether([&] { s.setInt("LIVES", 5); s.setBool("READY", true); });  // both or neither
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,11 +30,30 @@ class Settings {
  public:
   static Settings& shared();
 
-  // Opens (creating if needed) the store at `path`; closes any store open before.
-  // Returns false only when not even a fresh store could be made (then values live in memory).
+  enum class Mode {
+    Saved,       // values are written to the file
+    ReadOnly,    // the file's values are read; new values are not saved
+    MemoryOnly,  // no file is used (locked, unusable, or detached); the file is left as it is
+  };
+
+  // Opens (creating if needed) the store at `path`; closes any store open before. Returns false
+  // when values cannot be saved this run (Mode is ReadOnly or MemoryOnly).
   bool open(const std::string& path);
   void close();
   const std::string& path() const { return path_; }
+  Mode mode() const { return mode_; }
+  // Values set but not yet on disk (a write failed and is retried with the next set).
+  int pendingWrites() const;
+  // Stops using the file without writing to it, and forgets its values: from now on values live
+  // in memory only. For a store whose contents this run cannot make sense of.
+  void detach(const std::string& reason);
+
+  // Runs `writes` (sets and removes) and writes them to the file as one transaction.
+  void writeTogether(const std::function<void()>& writes);
+
+  // The file's "journal_mode" or "synchronous" setting as SQLite reports it ("wal", "2"); empty
+  // without an open file. For diagnostics and tests.
+  std::string pragma(const std::string& name) const;
 
   bool getBool(const std::string& key, bool fallback = false) const;
   int getInt(const std::string& key, int fallback = 0) const;
@@ -47,10 +78,15 @@ class Settings {
   struct Value;
   struct Store;
   void store(const std::string& key, Value value);
+  void writePending();
   void recoverFromCorruption();
+  void useMemoryOnly();
   std::unique_ptr<Store> store_;
   std::string path_;
+  Mode mode_ = Mode::MemoryOnly;
+  int batchDepth_ = 0;
   bool recovering_ = false;
+  bool retrying_ = false;  // a write failed and values are held until one succeeds
 };
 
 }  // namespace pc
