@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FaultyDisk.h"
+#include "Files.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -36,14 +37,8 @@ struct CapturedLog {
   ~CapturedLog() { pc::setLogEchoEnabled(true); }
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using pc::test::readFile;
+using pc::test::writeFile;
 
 template <class T>
 bool sameBits(T a, T b) {

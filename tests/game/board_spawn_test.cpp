@@ -5,7 +5,7 @@
 
 namespace {
 
-using board_test::BoardTest;
+using BoardSpawn = board_test::BoardTest;
 
 constexpr int kPlain = 901;
 constexpr int kItems = 911;        // item level: 3 diamonds to bring down, 1 to 2 on the board; all "@"
@@ -13,7 +13,7 @@ constexpr int kHugeWeights = 960;  // every weight 2147483647, every piece "@"
 
 // A pick a = int(r x total) is one of 0 .. total - 1; G takes a <= G, R a <= G + R, and so on,
 // so G gets one value more than its weight and B one less.
-TEST_F(BoardTest, ColourWeightsUseLessOrEqual) {
+TEST_F(BoardSpawn, ColourWeightsUseLessOrEqual) {
   struct Case {
     std::array<int, 5> weights;
     std::array<double, 5> percent;  // expected share of G, R, Y, P, B
@@ -48,7 +48,7 @@ TEST_F(BoardTest, ColourWeightsUseLessOrEqual) {
 // On an item level (3 to bring down, 1 to 2 on the board) a random piece is a diamond: always
 // while fewer than 1 are on the board, in 49 of 1000 draws while fewer than 2 are, and never with
 // 2 on the board or once 3 have been made.
-TEST_F(BoardTest, ItemLevelDiamondChances) {
+TEST_F(BoardSpawn, ItemLevelDiamondChances) {
   struct Case {
     int onBoard, made;
     int lowest, highest;  // diamonds in 10000 random pieces
@@ -69,7 +69,7 @@ TEST_F(BoardTest, ItemLevelDiamondChances) {
 
 // Weights near the int limit add up beyond it: the sum is taken in 64 bits, so the board still
 // draws every colour evenly (a 32-bit sum overflowed: undefined, and in practice all green).
-TEST_F(BoardTest, WeightsNearTheIntLimitStillShareEvenly) {
+TEST_F(BoardSpawn, WeightsNearTheIntLimitStillShareEvenly) {
   load(kHugeWeights);
   std::array<int, 5> counts{};
   for (AnimalObj* p : board->animals) {
@@ -84,7 +84,7 @@ TEST_F(BoardTest, WeightsNearTheIntLimitStillShareEvenly) {
   for (int k = 0; k < 5; ++k) EXPECT_NEAR(100.0 * counts[k] / kDraws, 20, 1.0) << "colour " << k + 1;
 }
 
-TEST_F(BoardTest, ItemLevelMakesDiamondsUntilEnoughHaveBeenMade) {
+TEST_F(BoardSpawn, ItemLevelMakesDiamondsUntilEnoughHaveBeenMade) {
   load(kItems);
   for (AnimalObj* p : board->animals) EXPECT_NE(p->getAnimalType(), Diamond) << "set-up pieces are colours";
   EXPECT_EQ(board->diamondCount, 0);

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "Files.h"
 #include "Script.h"
 #include "SimSession.h"
+#include "TempFolder.h"
+#include "ToolRun.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/InputRecording.h"
 #include "engine/platform/Settings.h"
@@ -33,37 +36,17 @@ sim::SessionOptions levelOptions(int level) {
   return options;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "petchain-simtest-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
+using TempDir = pc::test::TempFolder;
+using pc::test::readFile;
+using pc::test::writeFile;
 
- private:
-  std::string path_;
-};
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the executable with `args` (after `environment`, such as "TMPDIR=x "); returns its exit code, standard
-// output and error in files.
+// Runs the executable with `args` (after `environment`, such as "TMPDIR=x "); returns its exit
+// code, and leaves its standard output and error in the folder's files "out" and "err".
 int runSim(const std::string& args, const TempDir& dir, const std::string& environment = "") {
-  const std::string command = environment + std::string(PETCHAIN_SIM_EXE) + " " + args + " >" +
-                              dir.file("out") + " 2>" + dir.file("err");
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const pc::test::ToolRun run = pc::test::runTool(environment + PETCHAIN_SIM_EXE, args);
+  writeFile(dir.file("out"), run.out);
+  writeFile(dir.file("err"), run.err);
+  return run.exitCode;
 }
 
 // The last line of a text.
@@ -151,7 +134,7 @@ TEST(SimScript, EveryCommandReads) {
 
 // The wall clock starts where --clock puts it, moves with game time, and jumps at "clock +N".
 TEST(SimRunner, TheWallClockStartsAtTheGivenMomentAndJumpsForward) {
-  TempDir dir;
+  TempDir dir("sim");
   writeFile(dir.file("script"), "dump\nwait 2\ndump\nclock +1800\ndump\n");
   ASSERT_EQ(runSim("--level 4 --clock 5000 --resources " + kLevels + " " + dir.file("script"), dir), 0)
       << readFile(dir.file("err"));
@@ -218,7 +201,7 @@ TEST(SimScript, TheLongestWaitReads) {
 // Without a usable temporary folder the runner has nowhere to keep its store: it says so and
 // stops, instead of aborting on an exception or keeping the store at the filesystem root.
 TEST(SimRunner, ATemporaryFolderThatCannotBeUsedIsAClearError) {
-  TempDir dir;
+  TempDir dir("sim");
   writeFile(dir.file("script"), "dump\n");
   writeFile(dir.file("plain"), "x");
   const std::string cases[] = {dir.file("missing"), dir.file("plain"), "", "/proc"};
@@ -235,7 +218,7 @@ TEST(SimRunner, ATemporaryFolderThatCannotBeUsedIsAClearError) {
 }
 
 TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
-  TempDir dir;
+  TempDir dir("sim");
   writeFile(dir.file("script"), "chain 8,0 8,1 8,2\ndump\nfly away\n");
   EXPECT_EQ(runSim("--level 4 --resources " + kLevels + " " + dir.file("script"), dir), 2);
   EXPECT_NE(readFile(dir.file("err")).find("script:3: unknown command \"fly\""), std::string::npos)
@@ -330,7 +313,7 @@ TEST(SimSession, ProgressLivesInMemoryForTheSession) {
 }
 
 TEST(SimSession, ARecordedSessionReplaysToTheSameState) {
-  TempDir dir;
+  TempDir dir("sim");
   const std::string recordingPath = dir.file("session.txt");
   Json::Value played;
   {
@@ -357,7 +340,7 @@ TEST(SimSession, ARecordedSessionReplaysToTheSameState) {
 }
 
 TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
-  TempDir dir;
+  TempDir dir("sim");
   writeFile(dir.file("script"), "chain 8,0 8,1 8,2\nwait 0.5\nchain 8,3 8,4 7,5 8,6\ndump\n");
   const std::string resources = " --resources " + kLevels;
   // Touches are recorded in window pixels: a replay on another window size would miss the cells.
@@ -459,7 +442,7 @@ std::vector<Json::Value> dumps(const std::string& text) {
 // progress kept in --data-dir survives to the next run, and the dump names the screen, the
 // open dialogs and the stored values.
 TEST(SimRunner, StartsOnTheTitleAndKeepsProgressInTheDataFolder) {
-  TempDir dir;
+  TempDir dir("sim");
   const std::string data = dir.file("data");
   writeFile(dir.file("first"), "set USER_GOLD 69\nset UNLOCK_LEVEL 3\ndump\ntap 360 576\nwait 1\ndump\n");
   ASSERT_EQ(runSim("--window 720x1280 --data-dir " + data + " " + dir.file("first"), dir), 0)
