@@ -9,7 +9,6 @@
 
 #include "Bands.h"
 #include "DifficultyPlot.h"
-#include "LevelManager.h"
 #include "TutorialManager.h"
 
 namespace fs = std::filesystem;
@@ -17,20 +16,15 @@ namespace fs = std::filesystem;
 namespace bot {
 
 LevelLabels LevelLabels::fromResources(const std::vector<int>& levels) {
+  // The levels whose start dialog brings in a boost (the super pet, extra moves, the colour
+  // splash), as the boost popups and guides know them.
+  static const std::set<int> kBoostLevels = {12, 19, 24};
   LevelLabels labels;
-  bool seen[3] = {false, false, false};
   for (int level : levels) {
     TutorialManager* tutorial = TutorialManager::getInstance();
     tutorial->InitTutorialData(level);
     if (tutorial->getIsTutorial()) labels.tutorials.insert(level);
-    LevelManager* definition = LevelManager::getInstance();
-    definition->InitLveleData(level);
-    const std::array<bool, 3> allowed = definition->GetBoosts();
-    for (int k = 0; k < 3; ++k) {
-      if (!allowed[k] || seen[k]) continue;
-      seen[k] = true;
-      labels.boosts.insert(level);
-    }
+    if (kBoostLevels.count(level)) labels.boosts.insert(level);
   }
   return labels;
 }

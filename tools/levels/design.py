@@ -69,6 +69,8 @@ FEATURED = {
     60: ("jelly", []), 75: ("score", ["changing"]), 76: ("recipe", ["changing"]),
     90: ("score", ["stones"]), 105: ("digging", []), 121: ("score", ["bombs"]),
     122: ("jelly", ["bombs"]), 130: ("score", ["slime"]), 131: ("cages", ["slime"]),
+    # Bombs' mud over jelly on this narrow board walled the jelly in for good: no bombs here.
+    173: ("jelly", ["portals", "changing", "stones"]),
 }
 
 # Mechanics that a level of any objective may add; the others are objectives (jelly, diamonds,
@@ -299,18 +301,19 @@ def design(level, tuning):
         board.tiles[r][c], board.pieces[r][c] = tile, piece
 
     tuned = tuning.get(str(level), {})
-    moves = tuned.get("moves", first_guess_moves(objective, level))
+    # Score levels keep their designed move limit: the tuning moves their target instead.
+    moves = first_guess_moves(objective, level) if objective == "score" else tuned.get("moves", first_guess_moves(objective, level))
     doc["board"] = {"visibleSize": {"width": W, "height": H}, "tiles": board.tiles, "pieces": board.pieces}
     doc["gemSpawnChance"] = spawn_chance(level, rng)
     doc["moveLimitObjective"] = {"moveLimit": moves}
     if objective == "score":
-        target = tuned.get("targetScore", 6000 + 250 * level)
+        target = tuned.get("targetScore", 2000 * moves + 100 * level)
         doc["scoreObjective"] = {"targetScore": target}
     elif objective == "jelly":
         jelly = sum(1 for row in board.tiles for t in row if t.startswith("J"))
         doc["jellyObjective"] = {"jellyToRemove": jelly}
     elif objective == "diamonds":
-        count = 3 + area(level) // 2 + (1 if difficulty(level) > 0.6 else 0)
+        count = 3 + area(level) // 3 + (1 if difficulty(level) > 0.6 else 0)
         doc["itemObjective"] = {"numberOfItemsToBringDown": count, "itemMinValue": 1,
                                 "itemMaxValue": 2 if area(level) < 4 else 3}
     elif objective == "cages":
@@ -318,12 +321,13 @@ def design(level, tuning):
     elif objective == "digging":
         doc["diggingObjective"] = {"numberOfRowsUnderVisibleBoard": extra_rows}
     elif objective == "recipe":
-        steps = 2 + min(2, area(level) // 2)
+        steps = 2 + min(1, area(level) // 3)
         recipes = []
         colours = [k for k, v in doc["gemSpawnChance"].items() if v > 0]
         for i in range(steps):
-            recipes.append({"color": colours[(level + 2 * i) % len(colours)],
-                            "count": 6 + 2 * i + area(level) + int(4 * difficulty(level))})
+            # A step is collected in one move: its count is what one chain (and its beams) can hold.
+            count = 4 + (1 if i >= 2 else 0) + (1 if area(level) >= 6 and difficulty(level) > 0.7 else 0)
+            recipes.append({"color": colours[(level + 2 * i) % len(colours)], "count": count})
         doc["recipeObjective"] = {"jsonVersion": len(recipes), "recipes": recipes}
     stars = tuned.get("stars", [1000 * moves, 2000 * moves, 3000 * moves])
     doc["levelMasteryScore1"], doc["levelMasteryScore2"], doc["levelMasteryScore3"] = stars

@@ -50,6 +50,25 @@ def write_moves(level, moves):
     design.write_level(level, doc)
 
 
+def score_target(level):
+    return read_level(level).get("scoreObjective", {}).get("targetScore", 0)
+
+
+def write_score_target(level, target):
+    doc = read_level(level)
+    doc["scoreObjective"]["targetScore"] = target
+    design.write_level(level, doc)
+
+
+def next_target(target, rate, goal):
+    """Score levels are tuned by their target: a fifth more or less per round while far off."""
+    gap = goal - rate
+    if abs(gap) < 0.04:
+        return target
+    factor = 1 + min(0.25, abs(gap) * 0.6)
+    return int(round(target / factor if gap > 0 else target * factor, -2))
+
+
 def run_bot(bot, levels, plays, jobs, seed):
     """Plays the levels; the report's greedy entries by level."""
     with tempfile.TemporaryDirectory() as folder:
@@ -93,8 +112,12 @@ def stars_from(entry, doc):
     s1 = max(1, s1)
     s2 = max(s2, s1 + 1)
     s3 = max(s3, s2 + 1)
-    # Round to tens so that the thresholds read well on the win dialog.
-    return [int(round(s / 10.0)) * 10 or 10 for s in (s1, s2, s3)]
+    # Round to tens so that the thresholds read well on the win dialog, each above the last.
+    rounded = []
+    for value in (s1, s2, s3):
+        tens = max(10, int(round(value / 10.0)) * 10)
+        rounded.append(max(tens, rounded[-1] + 10) if rounded else tens)
+    return rounded
 
 
 def main():
@@ -120,6 +143,16 @@ def main():
         still = []
         for level in pending:
             rate = results[level]["winRate"]
+            if score_target(level) > 0:
+                target = score_target(level)
+                proposal = next_target(target, rate, target_rate(level))
+                print("round %d level %3d target %6d won %5.1f %% (target %2.0f %%)%s" %
+                      (round_number + 1, level, target, 100 * rate, 100 * target_rate(level),
+                       "" if proposal == target else " -> %d" % proposal), flush=True)
+                if proposal != target:
+                    write_score_target(level, proposal)
+                    still.append(level)
+                continue
             proposal = next_moves(moves[level], rate, target_rate(level))
             print("round %d level %3d moves %2d won %5.1f %% (target %2.0f %%)%s" %
                   (round_number + 1, level, moves[level], 100 * rate, 100 * target_rate(level),
@@ -139,6 +172,8 @@ def main():
         design.write_level(level, doc)
         tuning[str(level)] = {"moves": moves[level], "stars": stars, "winRate": round(entry["winRate"], 4),
                               "target": target_rate(level), "winningSeed": entry["winningSeed"]}
+        if score_target(level) > 0:
+            tuning[str(level)]["targetScore"] = score_target(level)
     design.TUNING.write_text(json.dumps({k: tuning[k] for k in sorted(tuning, key=int)}, indent=1) + "\n")
     return 0
 

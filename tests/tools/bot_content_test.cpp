@@ -1,0 +1,56 @@
+// The content guard: every level's recorded winning play (tools/levels/tuning.json, written by
+// the tuning) still wins, so a rule change that makes a level unwinnable fails the build.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Files.h"
+#include "Play.h"
+
+namespace {
+
+struct RecordedWin {
+  int level;
+  long seed;
+};
+
+std::vector<RecordedWin> recordedWins() {
+  Json::Value root;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  const std::string text = pc::test::readFile(std::string(PETCHAIN_SOURCE_DIR) + "/tools/levels/tuning.json");
+  std::istringstream in(text);
+  std::vector<RecordedWin> wins;
+  if (!Json::parseFromStream(builder, in, &root, &errors)) return wins;
+  for (const std::string& key : root.getMemberNames())
+    wins.push_back({std::stoi(key), root[key]["winningSeed"].asInt64()});
+  return wins;
+}
+
+void PrintTo(const RecordedWin& win, std::ostream* out) {
+  *out << "level " << win.level << ", seed " << win.seed;
+}
+
+class ContentGuard : public ::testing::TestWithParam<RecordedWin> {};
+
+TEST(ContentGuardTable, EveryLevelHasARecordedWin) {
+  const std::vector<RecordedWin> wins = recordedWins();
+  EXPECT_EQ(wins.size(), 180u);
+  for (const RecordedWin& win : wins) EXPECT_GE(win.seed, 0) << "level " << win.level << " was never won";
+}
+
+TEST_P(ContentGuard, TheRecordedWinStillWins) {
+  const RecordedWin win = GetParam();
+  if (win.seed < 0) GTEST_SKIP() << "no winning play recorded";
+  const bot::PlayResult result = bot::playLevel({win.level, bot::Persona::Greedy, win.seed, {}, {}});
+  EXPECT_TRUE(result.won) << "level " << win.level << " seed " << win.seed << ": score " << result.score
+                          << ", " << result.movesUsed << " moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ContentGuard, ::testing::ValuesIn(recordedWins()),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+
+}  // namespace
