@@ -24,13 +24,8 @@ rm -f "$out"/*.png
 
 # The design is 720 x 1280 points; the window is 540 x 960 pixels, so one point is 0.75 pixels.
 readonly W=540 H=960
-display=""
-for n in $(seq 91 250); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "window test: no free X display number"; exit 1; }
-
 data=$(mktemp -d)
+mkdir -p "$data/progress"
 xvfb_pid="" game_pid=""
 cleanup() {
   local status=$?
@@ -42,21 +37,36 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 ${W}x${H}x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number: tests running side by side (or stale
+# locks of killed servers) never hand two servers the same display.
+Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp 3>"$data/display" >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$data/display" ] && break; sleep 0.1; done
+[ -s "$data/display" ] || { echo "window test: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
+display=":$(head -n 1 "$data/display")"
 export DISPLAY=$display
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "window test: Xvfb did not start on $display"; exit 1; }
 
-SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --resources "$fixtures" --windowed ${W}x${H} \
-  >"$out/game.log" 2>&1 &
-game_pid=$!
+# A loaded machine can refuse the game its first connection to a server that has just started:
+# a game that ends before its window shows is started again, twice at most.
 window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+for attempt in 1 2 3; do
+  SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/progress" --resources "$fixtures" --windowed ${W}x${H} \
+    >"$out/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || { echo "window test: the game ended early"; cat "$out/game.log"; exit 1; }
-  sleep 0.1
+  echo "window test: the game ended before its window showed (attempt $attempt):"; cat "$out/game.log"
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+  [ "$attempt" = 3 ] && exit 1
+  sleep 1
 done
 [ -n "$window" ] || { echo "window test: the game's window did not appear"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
@@ -88,7 +98,7 @@ alive() { kill -0 "$game_pid" 2>/dev/null || { echo "window test: the game ended
 await_event() {
   local event=$1 level=$2
   for _ in $(seq 150); do
-    grep -q "\"event\":\"$event\".*\"value\":$level}" "$data/analytics.jsonl" 2>/dev/null && return 0
+    grep -q "\"event\":\"$event\".*\"value\":$level}" "$data/progress/analytics.jsonl" 2>/dev/null && return 0
     alive "$event"
     sleep 0.1
   done
