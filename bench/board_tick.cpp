@@ -8,28 +8,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "GameLayer.h"
 #include "Harness.h"
 #include "UserData.h"
 #include "engine/core/Scene.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-
-__attribute__((noinline)) void* countedAllocation(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void releaseAllocation(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { releaseAllocation(p); }
-void operator delete[](void* p) noexcept { releaseAllocation(p); }
-void operator delete(void* p, std::size_t) noexcept { releaseAllocation(p); }
-void operator delete[](void* p, std::size_t) noexcept { releaseAllocation(p); }
 
 namespace {
 
