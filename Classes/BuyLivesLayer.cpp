@@ -29,9 +29,7 @@ bool BuyLivesLayer::init(LevelScene* map) {
     addChild(node, z);
     return node;
   };
-  pc::Sprite* backdrop = pc::Sprite::create("UI/layer_bg.jpg");
-  backdrop->setScale(win.width / 720, win.height / 1280);
-  at(backdrop, 0, 0);
+  at(UIUtil::createDialogBackdrop(), 0, 0);
   at(pc::Sprite::create("UI/panel.png"), 0, 0);
   pc::Sprite* strip = pc::Sprite::create("UI/BuyUI/buy_strip_2.png");
   const float stripHeight = strip->contentSize().height;

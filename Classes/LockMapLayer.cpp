@@ -33,9 +33,7 @@ bool LockMapLayer::init(LevelScene* map) {
     addChild(node);
     return node;
   };
-  pc::Sprite* backdrop = pc::Sprite::create("UI/layer_bg.jpg");
-  backdrop->setScale(win.width / 720, win.height / 1280);
-  at(backdrop, 0, 0);
+  at(UIUtil::createDialogBackdrop(), 0, 0);
   pc::NineSprite* panel = pc::NineSprite::create("UI/tensile_panel.png");
   panel->setContentSize({650, 770});
   at(panel, 0, 0);

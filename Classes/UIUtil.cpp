@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
@@ -127,4 +128,12 @@ pc::MenuItemSprite* UIUtil::createMenuItemSprite1(pc::Sprite* normal, pc::Sprite
   // Colour passes down the tree, so the pressed sprite's tint also tints its number.
   if (selected) selected->setColor(kPressedTint);
   return pc::MenuItemSprite::create(normal, selected, std::move(callback));
+}
+
+pc::Sprite* UIUtil::createDialogBackdrop() {
+  const pc::Size win = pc::Director::shared().winSize();
+  pc::Sprite* backdrop = pc::Sprite::create("UI/layer_bg.jpg");
+  backdrop->setScale(win.width / 720, win.height / 1280);
+  backdrop->setPosition(win.width / 2, win.height / 2);
+  return backdrop;
 }

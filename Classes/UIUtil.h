@@ -41,6 +41,9 @@ class UIUtil : public pc::Ref {
 
   // The file of a sound number, or "" when the number plays nothing.
   static std::string soundFile(int id);
+  // The dim picture every dialog lays over the screen: "UI/layer_bg.jpg" stretched to the window,
+  // centred on it.
+  static pc::Sprite* createDialogBackdrop();
   // When each file last started, by path (millisecondNow values).
   const std::map<std::string, int32_t>& lastPlayedTable() const { return m_lastPlayed; }
   // Forgets every start (tests that pin the wall clock again from the same moment).
