@@ -133,6 +133,17 @@ TEST(RenderParticles, DefinitionNumbersOutOfRangeAreCappedOrZero) {
   }
 }
 
+// Particles born with no life are not kept: at a huge rate a frame tries no more emissions than
+// the system holds, instead of trying for ever to fill it.
+TEST(RenderParticles, LifelessParticlesAtAHugeRateEndTheFrame) {
+  Harness h(pc::test::renderFixtures());
+  auto* p = pc::ParticleSystem::createWithTotalParticles(50);
+  p->setEmissionRate(7.7e28f);
+  p->setLife(0, 0);
+  for (int frame = 0; frame < 3; ++frame) p->update(1 / 60.0f);
+  EXPECT_EQ(p->particleCount(), 0);
+}
+
 TEST(RenderParticles, MissingDefinitionLogsAndEmitsNothing) {
   Harness h(pc::test::renderFixtures());
   pc::Scene* scene = pc::Scene::create();

@@ -192,7 +192,10 @@ void ParticleSystem::update(float dt) {
   if (active_ && emissionRate_ > 0) {
     const float interval = 1 / emissionRate_;
     if (particles_.size() < static_cast<std::size_t>(total_)) emitCarry_ += dt;
-    while (particles_.size() < static_cast<std::size_t>(total_) && emitCarry_ + kTimeEpsilon >= interval) {
+    // No more tries than free places: a particle born without life is not kept, and at a huge
+    // rate the carry no longer shrinks by one interval, so counting kept ones alone never ends.
+    for (std::size_t tries = total_ - particles_.size(); tries > 0 && emitCarry_ + kTimeEpsilon >= interval;
+         --tries) {
       emit();
       emitCarry_ -= interval;
     }
