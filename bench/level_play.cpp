@@ -9,6 +9,7 @@
 //   build/default/bench/bench_level_play
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "ChainMix.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kTwentyMoves = 9020;  // tests/fixtures/levels/bench: 7 x 9, jelly, two cages, no tutorial
 
 struct PlayTally {
-  long moves = 0, pieces = 0, won = 0;
+  long moves = 0, pieces = 0, won = 0, frames = 0;
 };
 
 sim::SessionOptions playOptions(long seed, SkillData boosts) {
@@ -48,6 +49,7 @@ bool playOnce(benchmark::State* timed, long seed, SkillData boosts, PlayTally& t
     if (cells.empty() || !session.chain(cells)) return false;
   }
   session.runUntilInputReady(120);  // the bonus, up to the win
+  tally.frames += std::lround(session.gameTime() * 60);
   tally.moves += mix.chainsDrawn();
   tally.pieces += mix.piecesDrawn();
   tally.won += session.scene() && session.scene()->outcome == GameScene::Outcome::Won;
@@ -76,6 +78,7 @@ void BM_WholePlayOfATwentyMoveLevel(benchmark::State& state) {
   state.counters["moves"] = perPlay(tally.moves);
   state.counters["pieces_drawn"] = perPlay(tally.pieces);
   state.counters["won"] = perPlay(tally.won);
+  state.counters["frames"] = perPlay(tally.frames);
 }
 BENCHMARK(BM_WholePlayOfATwentyMoveLevel)
     ->ArgNames({"moves", "super", "color"})

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core_fixture.h"
@@ -365,6 +366,58 @@ TEST_F(ActionsTest, ActionsPauseOutsideTheSceneAndStopOnRemoval) {
   scene->addChild(holder.get());
   frames(30);
   EXPECT_NEAR(n->position().x, 30, kTol);
+}
+
+// Nodes whose actions only wait are left alone until the wait ends; they still fire on their
+// frames and in the order the nodes first ran actions, among nodes stepped every frame.
+TEST_F(ActionsTest, WaitingNodesFireOnTheirFramesInListOrder) {
+  std::vector<std::pair<char, uint64_t>> log;
+  const auto logged = [&](char name) { return act::call([&log, name] { log.push_back({name, frame()}); }); };
+  Node* a = Node::create();
+  Node* b = Node::create();
+  Node* c = Node::create();
+  for (Node* n : {a, b, c}) scene->addChild(n);
+  a->runAction(act::forever(act::sequence({act::delay(0.5f), logged('a')})));
+  b->runAction(act::sequence({act::moveBy(0.5f, {10, 0}), logged('b')}));
+  c->runAction(act::forever(act::sequence({act::delay(0.25f), act::delay(0.25f), logged('c')})));
+  frames(65);
+  const std::vector<std::pair<char, uint64_t>> expected = {{'a', 30}, {'b', 30}, {'c', 30}, {'a', 60}, {'c', 60}};
+  EXPECT_EQ(log, expected);
+}
+
+// Running or stopping an action on a waiting node, from outside the frame's actions or from
+// another node's callback listed before or after it, leaves the wait ending on its frame.
+TEST_F(ActionsTest, ChangingAWaitingNodesActionsKeepsItsWait) {
+  enum class From { Scheduled, NodeBefore, NodeAfter };
+  struct Case {
+    const char* name;
+    From from;
+    std::function<void(Node*)> poke;
+  };
+  const Case cases[] = {
+      {"run, scheduled", From::Scheduled, [](Node* n) { n->runAction(act::moveBy(0.1f, {5, 0})); }},
+      {"run, from a node before", From::NodeBefore, [](Node* n) { n->runAction(act::moveBy(0.1f, {5, 0})); }},
+      {"run, from a node after", From::NodeAfter, [](Node* n) { n->runAction(act::moveBy(0.1f, {5, 0})); }},
+      {"stop by tag, from a node after", From::NodeAfter, [](Node* n) { n->stopActionByTag(7); }},
+      {"stop another, from a node before", From::NodeBefore, [](Node* n) { n->stopAction(n->actionByTag(7)); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    uint64_t fired = 0;
+    Node* before = Node::create();
+    Node* waiting = Node::create();
+    Node* after = Node::create();
+    for (Node* n : {before, waiting, after}) scene->addChild(n);
+    const auto poke = [&] { c.poke(waiting); };
+    // The pokers run first, so each has its place in the list before or after the waiting node.
+    if (c.from == From::NodeBefore) before->runAction(act::sequence({act::delay(20 / 60.0f), act::call(poke)}));
+    waiting->runAction(act::sequence({act::delay(1.0f), act::call([&] { fired = frame(); })}));
+    waiting->runAction(act::delay(3)->withTag(7));
+    if (c.from == From::NodeAfter) after->runAction(act::sequence({act::delay(20 / 60.0f), act::call(poke)}));
+    if (c.from == From::Scheduled) scene->scheduleOnce("poke", 20 / 60.0f, [&](float) { poke(); });
+    frames(70);
+    EXPECT_EQ(fired, 60u) << c.name;
+  }
 }
 
 // An action that counts its destruction, wrapping nothing: a delay of `seconds`.

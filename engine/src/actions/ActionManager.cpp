@@ -1,7 +1,9 @@
 #include "ActionManager.h"
 
+#include <algorithm>
 #include <cassert>
 
+#include "engine/actions/Action.h"
 #include "engine/core/Node.h"
 
 namespace pc {
@@ -13,41 +15,90 @@ ActionManager& ActionManager::shared() {
 
 void ActionManager::add(Node* node) {
   assert(node->actionListSlot_ < 0);
-  node->actionListSlot_ = static_cast<int>(nodes_.size());
-  nodes_.push_back(node);
+  node->actionListSlot_ = static_cast<int>(entries_.size());
+  entries_.push_back({node});
 }
 
 void ActionManager::remove(Node* node) {
-  assert(node->actionListSlot_ >= 0 && nodes_[node->actionListSlot_] == node);
-  nodes_[node->actionListSlot_] = nullptr;
+  assert(node->actionListSlot_ >= 0 && entries_[node->actionListSlot_].node == node);
+  entries_[node->actionListSlot_] = {nullptr};
   node->actionListSlot_ = -1;  // the hole is closed by the next update
+  holes_ = true;
+}
+
+void ActionManager::wake(Node* node) {
+  if (node->actionListSlot_ < 0) return;
+  const std::size_t slot = static_cast<std::size_t>(node->actionListSlot_);
+  // Within an update, an entry the loop has passed has had the running frame's time as well.
+  catchUp(entries_[slot], updating_ && slot >= cursor_ ? frameStart_ : clock_);
+}
+
+void ActionManager::catchUp(Entry& entry, double now) {
+  if (entry.sleepUntil == 0) return;
+  const double slept = now - entry.sleptSince;
+  entry.sleepUntil = 0;
+  if (slept <= 0) return;
+  for (const Node::RunningAction& r : entry.node->actions_)
+    if (r.action && !r.action->isDone()) r.action->skipIdle(slept);
+}
+
+void ActionManager::sleepIfIdle(Entry& entry) {
+  Node* node = entry.node;
+  if (!node->isRunning() || node->actions_.empty()) return;
+  double idle = 0;
+  bool first = true;
+  for (const Node::RunningAction& r : node->actions_) {
+    if (!r.action) continue;
+    const double wait = r.action->idleSeconds();
+    if (wait < kShortestSleep) return;
+    idle = first ? wait : std::min(idle, wait);
+    first = false;
+  }
+  if (first) return;
+  entry.sleepUntil = clock_ + idle;
+  entry.sleptSince = clock_;
 }
 
 void ActionManager::update(float dt) {
   ++updating_;
+  frameStart_ = clock_;
+  clock_ += dt;
   // Index loop: nodes that first run an action meanwhile are appended, leaving ones nulled.
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    Node* node = nodes_[i];
-    if (!node || !node->isRunning() || node->actions_.empty()) continue;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (clock_ < entries_[i].sleepUntil) continue;  // still waiting, through this frame too
+    Node* node = entries_[i].node;
+    if (!node || !node->isRunning()) continue;
+    if (node->actions_.empty()) {
+      holes_ = true;
+      continue;
+    }
     RefPtr<Node> keep(node);  // an action may remove its node (or the node's parent)
+    cursor_ = i;
+    catchUp(entries_[i], frameStart_);
     node->stepActions(dt, frame_);
+    cursor_ = i + 1;
+    if (entries_[i].node != node) continue;
+    if (node->actions_.empty()) holes_ = true;
+    sleepIfIdle(entries_[i]);
   }
   --updating_;
-  if (!updating_) compact();
+  if (!updating_ && holes_) compact();
 }
 
 void ActionManager::compact() {
+  holes_ = false;
   std::size_t kept = 0;
-  for (Node* node : nodes_) {
+  for (const Entry& entry : entries_) {
+    Node* node = entry.node;
     if (!node) continue;
     if (node->actions_.empty()) {
       node->actionListSlot_ = -1;
       continue;
     }
     node->actionListSlot_ = static_cast<int>(kept);
-    nodes_[kept++] = node;
+    entries_[kept++] = entry;
   }
-  nodes_.resize(kept);
+  entries_.resize(kept);
 }
 
 }  // namespace pc

@@ -74,6 +74,13 @@ class Sequence : public Action {
     if (index_ < children_.size()) children_[index_]->stop();
     Action::stop();
   }
+  double idleSeconds() const override {
+    return isRunning() && index_ < children_.size() ? children_[index_]->idleSeconds() : 0;
+  }
+  void skipIdle(double seconds) override {
+    Action::skipIdle(seconds);
+    children_[index_]->skipIdle(seconds);
+  }
   Action* clone() const override { return autoreleased<Sequence>(cloneAll(children_))->withTag(tag()); }
 
  private:
@@ -112,6 +119,18 @@ class Together : public Action {
       if (!c->isDone()) c->stop();
     Action::stop();
   }
+  double idleSeconds() const override {
+    if (!isRunning()) return 0;
+    double idle = std::numeric_limits<double>::infinity();
+    for (const auto& c : children_)
+      if (!c->isDone()) idle = std::min(idle, c->idleSeconds());
+    return std::isinf(idle) ? 0 : idle;
+  }
+  void skipIdle(double seconds) override {
+    Action::skipIdle(seconds);
+    for (auto& c : children_)
+      if (!c->isDone()) c->skipIdle(seconds);
+  }
   Action* clone() const override { return autoreleased<Together>(cloneAll(children_))->withTag(tag()); }
 
  private:
@@ -146,6 +165,11 @@ class Repeat : public Action {
     inner_->stop();
     Action::stop();
   }
+  double idleSeconds() const override { return isRunning() && times_ > 0 ? inner_->idleSeconds() : 0; }
+  void skipIdle(double seconds) override {
+    Action::skipIdle(seconds);
+    inner_->skipIdle(seconds);
+  }
   Action* clone() const override { return autoreleased<Repeat>(inner_->clone(), times_)->withTag(tag()); }
 
  private:
@@ -178,6 +202,11 @@ class Forever : public Action {
   void stop() override {
     inner_->stop();
     Action::stop();
+  }
+  double idleSeconds() const override { return isRunning() ? inner_->idleSeconds() : 0; }
+  void skipIdle(double seconds) override {
+    Action::skipIdle(seconds);
+    inner_->skipIdle(seconds);
   }
   Action* clone() const override { return autoreleased<Forever>(inner_->clone())->withTag(tag()); }
 

@@ -1,4 +1,5 @@
 // Actions that change a node's looks or place over a duration.
+#include <algorithm>
 #include <cmath>
 
 #include "Autoreleased.h"
@@ -16,6 +17,10 @@ class Delay : public Action {
  public:
   explicit Delay(float seconds) : Action(seconds) {}
   Action* clone() const override { return autoreleased<Delay>(duration())->withTag(tag()); }
+  // Short of the end by twice the rounding allowance, so no skipped step could have ended it.
+  double idleSeconds() const override {
+    return isRunning() ? std::max(0.0, duration() - elapsed_ - 2 * kTimeEpsilon) : 0;
+  }
 };
 
 // A path relative to the start position, added to whatever else moves the node meanwhile: the

@@ -14,6 +14,7 @@ namespace pc {
 
 Action* Node::runAction(Action* action) {
   assert(action && !action->isRunning() && "an action runs on one node at a time");
+  ActionManager::shared().wake(this);
   action->retain();
   actions_.push_back({action, ActionManager::shared().frame()});
   action->start(this);
@@ -47,6 +48,7 @@ void Node::compactActions() {
 }
 
 void Node::stopAction(Action* action) {
+  ActionManager::shared().wake(this);
   auto it = std::find_if(actions_.begin(), actions_.end(),
                          [action](const RunningAction& r) { return r.action == action; });
   if (it == actions_.end()) return;
@@ -57,6 +59,7 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopAllActions() {
+  ActionManager::shared().wake(this);
   // Taken out first: releasing an action may release what its callbacks captured.
   std::vector<RunningAction> stopping;
   stopping.swap(actions_);
@@ -68,6 +71,7 @@ void Node::stopAllActions() {
 }
 
 void Node::stopActionByTag(int tag) {
+  ActionManager::shared().wake(this);
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     Action* action = actions_[i].action;
     if (!action || action->tag() != tag) continue;

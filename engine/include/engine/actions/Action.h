@@ -44,6 +44,12 @@ class Action : public Ref {
   virtual void step(float dt);
   // Applies progress t in 0..1 (timed actions).
   virtual void apply(float /*t*/) {}
+  // Seconds ahead in which stepping would only count time (a wait): nothing applied, nothing
+  // called, no end. Lets the engine leave a waiting node alone for that long; 0 when the next
+  // step may act.
+  virtual double idleSeconds() const { return 0; }
+  // Counts `seconds` (less than idleSeconds()) of that waiting at once, as the skipped steps would.
+  virtual void skipIdle(double seconds) { elapsed_ += seconds; }
   // Detaches from the target; composite actions stop the child they are running.
   virtual void stop() { target_ = nullptr; }
   bool isDone() const { return done_; }
