@@ -231,12 +231,6 @@ const std::string& GameLayer::tileCodeAt(int row, int col) const {
   return index < tileCodes.size() ? tileCodes[index] : kNoCode;
 }
 
-uint8_t GameLayer::tileFlags(int row, int col) const {
-  if (col < 0 || col >= boardWidth || row + rowOffset < 0) return 0;
-  const size_t index = static_cast<size_t>(fileIndex(row, col));
-  return index < tileFlags_.size() ? tileFlags_[index] : 0;
-}
-
 pc::Vec2 GameLayer::positionOfItem(int row, int col) const {
   const pc::Size visible = pc::Director::shared().visibleSize();
   const float x = (visible.width - 700) * 0.5f + (350 - 50 * boardWidth) + 100 * col + 50;

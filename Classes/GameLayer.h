@@ -325,3 +325,26 @@ class GameLayer : public pc::Layer {
   bool mayBecomeSupergem(const AnimalObj* piece) const;
   AnimalObj* tutorialSpiritTarget() const;
 };
+
+// The refill scans ask these of every cell many times a frame: defined here to be inlined.
+
+inline uint8_t GameLayer::tileFlags(int row, int col) const {
+  if (col < 0 || col >= boardWidth || row + rowOffset < 0) return 0;
+  const size_t index = static_cast<size_t>(fileIndex(row, col));
+  return index < tileFlags_.size() ? tileFlags_[index] : 0;
+}
+
+inline bool GameLayer::isCanMoveDown(int row, int col) const {
+  // A position without a cell takes no part in falling: nothing passes or lands there.
+  if (!boxAt(row, col)) return false;
+  if (const AnimalObj* p = animalAt(row, col)) {
+    const AnimalType type = p->getAnimalType();
+    if (type == Stone || type == Slime || p->getAnimalStateType() == Cell) return false;
+  }
+  return !(tileFlags(row, col) & kStopsFalls);
+}
+
+inline bool GameLayer::holdsPortal(int row, int col, PortalType type) const {
+  const Portal* portal = portalAt(row, col);
+  return portal && portal->getPortalType() == type;
+}

@@ -8,22 +8,7 @@
 
 using namespace board;
 
-bool GameLayer::isCanMoveDown(int row, int col) const {
-  // A position without a cell takes no part in falling: nothing passes or lands there.
-  if (!boxAt(row, col)) return false;
-  if (const AnimalObj* p = animalAt(row, col)) {
-    const AnimalType type = p->getAnimalType();
-    if (type == Stone || type == Slime || p->getAnimalStateType() == Cell) return false;
-  }
-  return !(tileFlags(row, col) & kStopsFalls);
-}
-
 bool GameLayer::isMove(AnimalObj* piece) const { return piece && piece->runningActionCount(kTagMoving) > 0; }
-
-bool GameLayer::holdsPortal(int row, int col, PortalType type) const {
-  const Portal* portal = portalAt(row, col);
-  return portal && portal->getPortalType() == type;
-}
 
 // The straight-fall scan moves a piece only into an empty cell that can take it, or through a
 // portal entry a piece stands on; a column with neither is left alone without scanning.
@@ -73,6 +58,9 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
     // in the lowest of those cells (never in a wall it passes over).
     int gap = 0;
     int landing = -1;
+    // A scan that reaches the top without moving anything has seen every cell a scan from
+    // higher up would see, with at least as large a gap at each: those would move nothing either.
+    bool reachedTop = true;
     for (int k = s; k >= 0; --k) {
       AnimalObj* p = animalAt(k, col);
       if (!isCanMoveDown(k, col) || isMove(p)) {
@@ -88,6 +76,7 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
         const Portal* entry = portalAt(k, col);
         const int r = entry->getMoveRow() - rowOffset, c = entry->getMoveCol();
         // The exit is taken, not in view, or a wall: the piece waits on the entry.
+        reachedTop = false;
         if (!boxAt(r, c) || animalAt(r, c) || isWallLetters(r, c)) break;
         animals[k * boardWidth + col] = nullptr;
         animals[r * boardWidth + c] = p;
@@ -106,8 +95,10 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
       animals[k * boardWidth + col] = nullptr;
       animals[landing * boardWidth + col] = p;
       startFall(p, landing, col, 0.8f, 1.2f);
+      reachedTop = false;
       break;
     }
+    if (reachedTop) return;
   }
 }
 

@@ -28,6 +28,7 @@ constexpr int kFallingDiamond = 942;  // 4 x 5; a diamond falls down column 3; a
 constexpr int kDiamondBeside = 943;   // 3 x 3; a diamond at (1,0) beside a hole under a stone
 constexpr int kTwoHoles = 944;        // 5 x 3; holes (2,1) and (2,3) under stones, one G at (1,2) between
 constexpr int kHighExit = 945;        // 3 x 4; entry (1,2) with a piece, its exit (1,0) over two empty cells
+constexpr int kGapOverEntry = 946;    // 3 x 5; entry (2,0) with a piece, its exit (4,2) taken, (1,0) empty
 constexpr int kShippedWalls = 6;      // the shipped level with "W" cells
 constexpr int kLateDiamond = 931;  // play-screen fixture: one move, one diamond that lands, then slides down
 
@@ -105,6 +106,15 @@ TEST_F(BoardRefill, PieceOnAPortalEntryWaitsWhileTheExitIsTaken) {
   harness.stepSeconds(1);
   EXPECT_EQ(at(1, 0), waiting) << "neither through the portal nor down";
   EXPECT_NE(at(2, 0), nullptr) << "the cell below it is filled from the side";
+}
+
+TEST_F(BoardRefill, APieceFallsOntoAWaitingPortalEntry) {
+  load(kGapOverEntry, 1, false);
+  AnimalObj* waiting = at(2, 0);
+  AnimalObj* top = at(0, 0);
+  ASSERT_TRUE(stepUntil([this] { return at(1, 0) != nullptr; }));
+  EXPECT_EQ(at(1, 0), top) << "straight down, not slid in from the side";
+  EXPECT_EQ(at(2, 0), waiting);
 }
 
 TEST_F(BoardRefill, NothingFallsOntoAPortalExitFromAbove) {
