@@ -176,9 +176,13 @@ void AnimalObj::initAnimalLooks() {
   const float r1 = randomDraw();
   const float r2 = randomDraw();
   const int pause = static_cast<int>(r1 * 10) + static_cast<int>(r2 * 20) + 5;
-  ears_->runAction(pc::act::forever(
-      pc::act::sequence({pc::act::delay(static_cast<float>(pause)),
-                         pc::act::animate(framesFromSheet(frame + "ear_", 7, 0.1f), true)})));
+  pc::Animation* twitch = layer_ ? layer_->earTwitches[animalType].get() : nullptr;
+  if (!twitch) {
+    twitch = framesFromSheet(frame + "ear_", 7, 0.1f);
+    if (layer_) layer_->earTwitches[animalType] = twitch;
+  }
+  ears_->runAction(pc::act::forever(pc::act::sequence(
+      {pc::act::delay(static_cast<float>(pause)), pc::act::animate(twitch, true)})));
 
   if (level > 1) initCage();
   // A caged piece is no longer Changing (the cage rule above turned it into Cell).

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Shock.h"
 #include "TutorialManager.h"
 #include "engine/core/Layer.h"
+#include "engine/render/Animation.h"
 
 class GameScene;
 namespace pc {
@@ -196,6 +198,9 @@ class GameLayer : public pc::Layer {
   bool anyPieceRunning(int tag) const;
   // The level being played (the progress store's selected level when the board was built).
   int levelNumber() const { return level_; }
+  // The ear twitch of each pet colour, built by the first pet of that colour and shared by the
+  // rest (an animation is only read by the actions that play it).
+  std::map<int, pc::RefPtr<pc::Animation>> earTwitches;
 
  protected:
   GameLayer() = default;
