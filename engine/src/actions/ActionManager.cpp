@@ -26,11 +26,10 @@ void ActionManager::remove(Node* node) {
   holes_ = true;
 }
 
-void ActionManager::wake(Node* node) {
-  if (node->actionListSlot_ < 0) return;
-  const std::size_t slot = static_cast<std::size_t>(node->actionListSlot_);
+void ActionManager::wakeEntry(int slot) {
+  const std::size_t i = static_cast<std::size_t>(slot);
   // Within an update, an entry the loop has passed has had the running frame's time as well.
-  catchUp(entries_[slot], updating_ && slot >= cursor_ ? frameStart_ : clock_);
+  catchUp(entries_[i], updating_ && i >= cursor_ ? frameStart_ : clock_);
 }
 
 void ActionManager::catchUp(Entry& entry, double now) {
@@ -74,7 +73,7 @@ void ActionManager::update(float dt) {
     }
     RefPtr<Node> keep(node);  // an action may remove its node (or the node's parent)
     cursor_ = i;
-    catchUp(entries_[i], frameStart_);
+    if (entries_[i].sleepUntil != 0) catchUp(entries_[i], frameStart_);
     node->stepActions(dt, frame_);
     cursor_ = i + 1;
     if (entries_[i].node != node) continue;

@@ -22,8 +22,11 @@ class ActionManager {
   static ActionManager& shared();
   void add(Node* node);
   void remove(Node* node);
-  // Brings a sleeping node's actions up to the present, before they are changed or paused.
-  void wake(Node* node);
+  // Brings the actions of a sleeping node (its slot, -1 when unlisted) up to the present, before
+  // they are changed or paused.
+  void wake(int slot) {
+    if (slot >= 0 && entries_[static_cast<std::size_t>(slot)].sleepUntil != 0) wakeEntry(slot);
+  }
   // Opens a frame: actions started from now on get their first step in the next frame.
   void beginFrame() { ++frame_; }
   uint64_t frame() const { return frame_; }
@@ -37,6 +40,7 @@ class ActionManager {
     double sleptSince = 0;   // the clock when it fell asleep
   };
   static constexpr double kShortestSleep = 0.1;  // seconds; shorter waits are stepped
+  void wakeEntry(int slot);
   void catchUp(Entry& entry, double now);
   void sleepIfIdle(Entry& entry);
   void compact();

@@ -154,7 +154,7 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-  ActionManager::shared().wake(this);  // its waits stop counting while it is out of the scene
+  ActionManager::shared().wake(actionListSlot_);  // its waits stop counting outside the scene
   for (Node* child : snapshotChildren())
     if (child->parent_ == this && child->running_) child->onExit();
   running_ = false;

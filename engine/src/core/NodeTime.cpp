@@ -14,7 +14,7 @@ namespace pc {
 
 Action* Node::runAction(Action* action) {
   assert(action && !action->isRunning() && "an action runs on one node at a time");
-  ActionManager::shared().wake(this);
+  ActionManager::shared().wake(actionListSlot_);
   action->retain();
   actions_.push_back({action, ActionManager::shared().frame()});
   action->start(this);
@@ -34,6 +34,7 @@ void Node::stepActions(float dt, uint64_t frame) {
     const bool stillListed = i < actions_.size() && actions_[i].action == action;
     if (stillListed && action->isDone()) {
       actions_[i].action = nullptr;
+      clearedActions_ = true;
       action->stop();
       action->release();
     }
@@ -44,22 +45,25 @@ void Node::stepActions(float dt, uint64_t frame) {
 }
 
 void Node::compactActions() {
+  if (!clearedActions_) return;
+  clearedActions_ = false;
   std::erase_if(actions_, [](const RunningAction& r) { return r.action == nullptr; });
 }
 
 void Node::stopAction(Action* action) {
-  ActionManager::shared().wake(this);
+  ActionManager::shared().wake(actionListSlot_);
   auto it = std::find_if(actions_.begin(), actions_.end(),
                          [action](const RunningAction& r) { return r.action == action; });
   if (it == actions_.end()) return;
   it->action = nullptr;
-  if (!steppingActions_) actions_.erase(it);
+  clearedActions_ = true;
+  if (!steppingActions_) compactActions();
   action->stop();
   action->release();
 }
 
 void Node::stopAllActions() {
-  ActionManager::shared().wake(this);
+  ActionManager::shared().wake(actionListSlot_);
   // Taken out first: releasing an action may release what its callbacks captured.
   std::vector<RunningAction> stopping;
   stopping.swap(actions_);
@@ -71,11 +75,12 @@ void Node::stopAllActions() {
 }
 
 void Node::stopActionByTag(int tag) {
-  ActionManager::shared().wake(this);
+  ActionManager::shared().wake(actionListSlot_);
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     Action* action = actions_[i].action;
     if (!action || action->tag() != tag) continue;
     actions_[i].action = nullptr;
+    clearedActions_ = true;
     action->stop();
     action->release();
   }

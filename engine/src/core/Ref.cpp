@@ -4,11 +4,6 @@ namespace pc {
 
 Ref::~Ref() { assert(refs_ == 0 && "an engine object was deleted while still referenced"); }
 
-void Ref::release() {
-  assert(refs_ > 0);
-  if (--refs_ == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
   AutoreleasePool::current().add(this);
   return this;

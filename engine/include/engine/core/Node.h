@@ -183,6 +183,7 @@ class Node : public Ref {
   std::vector<RunningAction> actions_;
   int actionListSlot_ = -1;  // index in the action manager's list, -1 when not listed
   int steppingActions_ = 0;  // > 0 while actions_ is iterated: removals only clear slots
+  bool clearedActions_ = false;  // some slot of actions_ is null until the next compaction
   bool hasSchedules_ = false;
 
   Vec2 position_;

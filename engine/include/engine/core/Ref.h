@@ -25,7 +25,10 @@ class Ref {
     assert(refs_ > 0);
     ++refs_;
   }
-  void release();
+  void release() {
+    assert(refs_ > 0);
+    if (--refs_ == 0) delete this;
+  }
   // Hands one reference to the current autorelease pool; returns this for chaining.
   Ref* autorelease();
   int referenceCount() const { return refs_; }
