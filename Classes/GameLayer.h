@@ -244,6 +244,7 @@ class GameLayer : public pc::Layer {
 
   std::vector<pc::RefPtr<AnimalObj>> chainHold_;  // the committed chain, until the turn ends
   int refillMoves_ = 0;                           // pieces set moving (or carried through a portal) by refill
+  std::vector<int> columnSettledAt_;  // per column, in a refill pass: refillMoves_ when a scan moved nothing
   bool refillSettled_ = false;            // the last tick's refill pass moved nothing on a still board
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell

@@ -52,7 +52,14 @@ void GameLayer::startFall(AnimalObj* piece, int row, int col, float scaleX, floa
 }
 
 void GameLayer::fillVacanciesExistingByCol(int col) {
-  if (col < 0 || col >= boardWidth || !columnMayFall(col)) return;
+  if (col < 0 || col >= boardWidth) return;
+  // A scan of this column earlier in the pass moved nothing, and nothing has moved since.
+  int& settledAt = columnSettledAt_[static_cast<size_t>(col)];
+  if (settledAt == refillMoves_) return;
+  if (!columnMayFall(col)) {
+    settledAt = refillMoves_;
+    return;
+  }
   for (int s = boardHeight - 1; s >= 0; --s) {
     // The gap counts the empty cells below the piece, not the walls between them; the piece lands
     // in the lowest of those cells (never in a wall it passes over).
@@ -98,7 +105,10 @@ void GameLayer::fillVacanciesExistingByCol(int col) {
       reachedTop = false;
       break;
     }
-    if (reachedTop) return;
+    if (reachedTop) {
+      settledAt = refillMoves_;
+      return;
+    }
   }
 }
 
@@ -213,6 +223,9 @@ bool GameLayer::isDiamondMove() const {
 }
 
 void GameLayer::fillVacancies() {
+  // Within one pass only the pass itself moves pieces, and every move it makes counts in
+  // refillMoves_; between passes actions end and pieces change, so no scan result is kept.
+  columnSettledAt_.assign(static_cast<size_t>(boardWidth), -1);
   if (draw1000() <= 399)
     for (int c = 0; c < boardWidth; ++c) checkDiamondDown(c);
   fillVacanciesExisting();
