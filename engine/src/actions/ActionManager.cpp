@@ -78,7 +78,8 @@ void ActionManager::update(float dt) {
     cursor_ = i + 1;
     if (entries_[i].node != node) continue;
     if (node->actions_.empty()) holes_ = true;
-    sleepIfIdle(entries_[i]);
+    // Asking walks down every action; a wait noticed a few frames late only costs those steps.
+    if ((frame_ + i) % kFramesBetweenSleepChecks == 0) sleepIfIdle(entries_[i]);
   }
   --updating_;
   if (!updating_ && holes_) compact();

@@ -40,6 +40,7 @@ class ActionManager {
     double sleptSince = 0;   // the clock when it fell asleep
   };
   static constexpr double kShortestSleep = 0.1;  // seconds; shorter waits are stepped
+  static constexpr uint64_t kFramesBetweenSleepChecks = 4;
   void wakeEntry(int slot);
   void catchUp(Entry& entry, double now);
   void sleepIfIdle(Entry& entry);
