@@ -15,6 +15,7 @@
 // in sludgePieces().
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "BoardTypes.h"
@@ -64,9 +65,13 @@ class AnimalBox : public pc::Node {
   void addInnerCorners();
   void addBoardEdge();
   void createSludge();
+  // What the sludge pieces are drawn from: this cell's layers and each neighbour's (-1 for none).
+  std::array<int, 9> sludgeLook() const;
 
   GameLayer* layer_ = nullptr;
   pc::Sprite* background_ = nullptr;
   pc::Node* framePieces_ = nullptr;
   pc::Node* sludgeHolder_ = nullptr;
+  std::array<int, 9> drawnLook_{};
+  bool sludgeDrawn_ = false;
 };
