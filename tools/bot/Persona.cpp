@@ -14,19 +14,35 @@ constexpr int kOrthogonal[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 // What a chain reaches: its own cells and the lines its specials clear from the chain's end
 // (one line for a single row or column piece, both for two or a cross piece, a band for more).
+// One is reused for every chain of a move: a cell is reached when it carries the chain's stamp,
+// so nothing is cleared or allocated per chain.
 struct Reach {
-  std::vector<bool> cells;
-  int count = 0;
+  std::vector<unsigned> stamps;  // per board cell
+  unsigned stamp = 0;
+  std::vector<int> cells;  // the cells reached, in the order they were reached
   int specials = 0;
+  std::vector<unsigned> seenStamps;  // per board cell, for counting obstacles once
+  unsigned seen = 0;
+
+  bool reached(int i) const { return stamps[i] == stamp; }
+  int count() const { return static_cast<int>(cells.size()); }
 };
 
-Reach reachOf(const Chain& chain, const GameLayer& board) {
-  Reach reach;
-  reach.cells.assign(board.animals.size(), false);
+void reachOf(const Chain& chain, const GameLayer& board, Reach& reach) {
+  if (reach.stamps.size() != board.animals.size()) {
+    reach.stamps.assign(board.animals.size(), 0);
+    reach.seenStamps.assign(board.animals.size(), 0);
+    reach.stamp = reach.seen = 0;
+  }
+  ++reach.stamp;
+  reach.cells.clear();
+  reach.specials = 0;
   const auto mark = [&](int row, int col) {
-    if (!board.onBoard(row, col) || reach.cells[row * board.boardWidth + col]) return;
-    reach.cells[row * board.boardWidth + col] = true;
-    ++reach.count;
+    if (!board.onBoard(row, col)) return;
+    const int i = row * board.boardWidth + col;
+    if (reach.reached(i)) return;
+    reach.stamps[i] = reach.stamp;
+    reach.cells.push_back(i);
   };
   AnimalFunction power = None;
   for (const sim::Cell& cell : chain) {
@@ -35,7 +51,7 @@ Reach reachOf(const Chain& chain, const GameLayer& board) {
     if (piece && piece->getAnimalFunction() != None && reach.specials++ == 0)
       power = piece->getAnimalFunction();
   }
-  if (reach.specials == 0) return reach;
+  if (reach.specials == 0) return;
   const sim::Cell end = chain.back();
   const bool rows = reach.specials > 1 || power != Vertical;
   const bool cols = reach.specials > 1 || power != Horizontal;
@@ -46,7 +62,6 @@ Reach reachOf(const Chain& chain, const GameLayer& board) {
       if (cols) mark(i, end.col + d);
     }
   }
-  return reach;
 }
 
 bool isObstacle(const AnimalObj* piece) {
@@ -54,29 +69,35 @@ bool isObstacle(const AnimalObj* piece) {
   return type == Stone || type == Scarecrow || type == Slime;
 }
 
-// Obstacles next to the chain (each counted once) and obstacles on its beams.
-int obstaclesHit(const Chain& chain, const Reach& reach, const GameLayer& board,
-                 AnimalType only = AnimalType(0)) {
-  std::vector<bool> seen(board.animals.size(), false);
-  int hits = 0;
+// Obstacles next to the chain (each counted once) and obstacles on its beams: all of them, and
+// the scarecrows among them.
+struct Hits {
+  int obstacles = 0;
+  int scarecrows = 0;
+};
+
+Hits obstaclesHit(const Chain& chain, Reach& reach, const GameLayer& board) {
+  ++reach.seen;
+  Hits hits;
   const auto count = [&](int row, int col) {
     const AnimalObj* piece = board.animalAt(row, col);
-    if (!piece || !isObstacle(piece) || seen[row * board.boardWidth + col]) return;
-    if (only != AnimalType(0) && piece->getAnimalType() != only) return;
-    seen[row * board.boardWidth + col] = true;
-    ++hits;
+    if (!piece || !isObstacle(piece)) return;
+    const int i = row * board.boardWidth + col;
+    if (reach.seenStamps[i] == reach.seen) return;
+    reach.seenStamps[i] = reach.seen;
+    ++hits.obstacles;
+    if (piece->getAnimalType() == Scarecrow) ++hits.scarecrows;
   };
   for (const sim::Cell& cell : chain)
     for (const auto& step : kOrthogonal) count(cell.row + step[0], cell.col + step[1]);
-  for (int i = 0; i < static_cast<int>(reach.cells.size()); ++i)
-    if (reach.cells[i]) count(i / board.boardWidth, i % board.boardWidth);
+  for (int i : reach.cells) count(i / board.boardWidth, i % board.boardWidth);
   return hits;
 }
 
 int jellyReached(const Reach& reach, const GameLayer& board) {
   int layers = 0;
-  for (int i = 0; i < static_cast<int>(reach.cells.size()); ++i) {
-    const AnimalBox* box = reach.cells[i] ? board.boxes[i] : nullptr;
+  for (int i : reach.cells) {
+    const AnimalBox* box = board.boxes[i];
     if (box && box->getAnimalBoxType() == AnimalBoxType::Sludge) layers += std::max(1, box->getLevel());
   }
   return layers;
@@ -84,8 +105,8 @@ int jellyReached(const Reach& reach, const GameLayer& board) {
 
 int cagesReached(const Reach& reach, const GameLayer& board) {
   int cages = 0;
-  for (int i = 0; i < static_cast<int>(reach.cells.size()); ++i) {
-    const AnimalObj* piece = reach.cells[i] ? board.animals[i] : nullptr;
+  for (int i : reach.cells) {
+    const AnimalObj* piece = board.animals[i];
     if (!piece) continue;
     const AnimalStateType state = piece->getAnimalStateType();
     if (state == Cell || state == MovingCell) cages += piece->getLevel() <= 1 ? 3 : 1;
@@ -101,7 +122,7 @@ double diamondProgress(const Reach& reach, const GameLayer& board) {
       const AnimalObj* piece = board.animalAt(row, col);
       if (!piece || piece->getAnimalType() != Diamond) continue;
       for (int below = row + 1; below < board.boardHeight; ++below)
-        if (reach.cells[below * board.boardWidth + col])
+        if (reach.reached(below * board.boardWidth + col))
           value += 1.0 + static_cast<double>(row) / board.boardHeight;
     }
   }
@@ -116,13 +137,13 @@ int recipeColourOf(const GameScene& play) {
 double recipeProgress(const Reach& reach, const GameLayer& board, const GameScene& play) {
   const int colour = recipeColourOf(play);
   int matching = 0;
-  for (int i = 0; i < static_cast<int>(reach.cells.size()); ++i)
-    if (reach.cells[i] && board.animals[i] && board.animals[i]->getAnimalType() == colour) ++matching;
+  for (int i : reach.cells)
+    if (board.animals[i] && board.animals[i]->getAnimalType() == colour) ++matching;
   const int needed = std::max(1, play.recipeCount - play.collected);
   return std::min(matching, needed) + (matching >= needed ? 5.0 : 0.0);
 }
 
-double objectiveValue(const Chain& chain, const Reach& reach, const GameLayer& board, const GameScene& play) {
+double objectiveValue(const Chain& chain, Reach& reach, const GameLayer& board, const GameScene& play) {
   switch (play.levelType) {
     case JellyLevel:
       return jellyReached(reach, board);
@@ -130,8 +151,10 @@ double objectiveValue(const Chain& chain, const Reach& reach, const GameLayer& b
       return diamondProgress(reach, board);
     case SkullLevel:
       return cagesReached(reach, board);
-    case DiggingLevel:
-      return 3.0 * obstaclesHit(chain, reach, board, Scarecrow) + obstaclesHit(chain, reach, board);
+    case DiggingLevel: {
+      const Hits hits = obstaclesHit(chain, reach, board);
+      return 3.0 * hits.scarecrows + hits.obstacles;
+    }
     case RecipeLevel:
       return recipeProgress(reach, board, play);
     default:
@@ -141,11 +164,11 @@ double objectiveValue(const Chain& chain, const Reach& reach, const GameLayer& b
 
 // What the chain leaves: long chains release spirits (supergems), obstacles hit open the board,
 // and a chain that takes the last pieces of a colour's only cluster leaves fewer moves.
-double leavesValue(const Chain& chain, const Reach& reach, const GameLayer& board) {
+double leavesValue(const Chain& chain, Reach& reach, const GameLayer& board) {
   double value = 0;
   const int length = static_cast<int>(chain.size());
   value += 2.0 * (length / 7);
-  value += 0.5 * obstaclesHit(chain, reach, board);
+  value += 0.5 * obstaclesHit(chain, reach, board).obstacles;
   // Specials spent on a short chain are wasted: keep them for a long one.
   if (reach.specials > 0 && length < 5) value -= 1.0 * reach.specials;
   return value;
@@ -172,12 +195,21 @@ const char* personaName(Persona persona) {
   return "?";
 }
 
-double chainValue(Persona persona, const Chain& chain, const GameLayer& board, const GameScene& play) {
-  const Reach reach = reachOf(chain, board);
+namespace {
+
+double valueWith(Reach& reach, Persona persona, const Chain& chain, const GameLayer& board, const GameScene& play) {
+  reachOf(chain, board, reach);
   // The objective first; the pieces removed (the score) break ties.
-  double value = 100.0 * objectiveValue(chain, reach, board, play) + reach.count;
+  double value = 100.0 * objectiveValue(chain, reach, board, play) + reach.count();
   if (persona == Persona::Careful) value += 10.0 * leavesValue(chain, reach, board);
   return value;
+}
+
+}  // namespace
+
+double chainValue(Persona persona, const Chain& chain, const GameLayer& board, const GameScene& play) {
+  Reach reach;
+  return valueWith(reach, persona, chain, board, play);
 }
 
 std::size_t chooseChain(Persona persona, const std::vector<Chain>& chains, const GameLayer& board,
@@ -186,8 +218,9 @@ std::size_t chooseChain(Persona persona, const std::vector<Chain>& chains, const
     return std::uniform_int_distribution<std::size_t>(0, chains.size() - 1)(random);
   std::size_t best = 0;
   double bestValue = -1e300;
+  Reach reach;
   for (std::size_t i = 0; i < chains.size(); ++i) {
-    const double value = chainValue(persona, chains[i], board, play);
+    const double value = valueWith(reach, persona, chains[i], board, play);
     if (value > bestValue) {
       bestValue = value;
       best = i;
