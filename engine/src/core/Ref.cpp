@@ -22,6 +22,7 @@ void AutoreleasePool::drain() {
     for (Ref* object : batch) object->release();
     batch.clear();
   }
+  objects_.swap(batch);  // both are empty: the next frame's pool starts with the room this one grew
 }
 
 }  // namespace pc
