@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBotLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";
+const std::string kBotLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";  // 1: chains; 8: none at first
 const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
 
 std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& chains) {
@@ -170,6 +170,16 @@ TEST(BotPlay, SameSeedSameGameInOneProcessOrInWorkers) {
     EXPECT_GT(r.movesUsed, 0);
     EXPECT_GT(r.score, 0);
     EXPECT_FALSE(r.stuck);
+  }
+}
+
+// The fixture's board holds no chain when it is set up: the board takes touches before its
+// stalemate check has recoloured two pets, and the bot waits for it instead of giving up.
+TEST(BotPlay, ABoardWaitingForItsStalemateRepairIsNotStuck) {
+  for (long seed : {1, 2, 3}) {
+    const bot::PlayResult r = bot::playLevel({8, bot::Persona::Greedy, seed, {}, {kBotLevels}});
+    EXPECT_FALSE(r.stuck) << "seed " << seed;
+    EXPECT_EQ(r.movesUsed, 5) << "seed " << seed;
   }
 }
 

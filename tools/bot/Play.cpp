@@ -16,6 +16,9 @@ namespace {
 // that waits for a tap) before trying again.
 constexpr int kRefusalsBeforeTap = 8;
 constexpr int kTapsBeforeGivingUp = 4;
+// Seconds of game time, and the step, a board without a chain is given for its stalemate check.
+constexpr double kStalemateWaitLimit = 10;
+constexpr double kStalemateWaitStep = 0.1;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ PlayResult playLevel(const PlayRequest& request) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(request.seed));
 
   int refusals = 0, taps = 0;
+  double stalemateWait = 0;
   while (!session.levelEnded()) {
     if (!session.runUntilInputReady()) {
       // Nothing takes input: a message waiting for a tap, or a board that never settles.
@@ -50,9 +54,17 @@ PlayResult playLevel(const PlayRequest& request) {
     GameLayer* board = session.board();
     std::vector<Chain> chains = findChains(*board);
     if (chains.empty()) {
-      result.stuck = true;  // the board's stalemate repair should have prevented this
+      // The board may take touches again before its stalemate check has looked at it (the check
+      // waits for still pieces); a player waits the moment it takes to recolour two pets.
+      if (board->isScheduled("stalemate") && stalemateWait < kStalemateWaitLimit) {
+        session.stepSeconds(kStalemateWaitStep);
+        stalemateWait += kStalemateWaitStep;
+        continue;
+      }
+      result.stuck = true;  // no chain, and the board will not repair itself
       break;
     }
+    stalemateWait = 0;
     const std::size_t pick = chooseChain(request.persona, chains, *board, *play, random);
     const int movesBefore = play->movesLeft;
     session.chain(chains[pick]);
