@@ -65,6 +65,9 @@ void GameLayer::CheckStalemate() {
     return;
   }
   UpStalemate(candidates);
+  // A recoloured pet is a fresh, uncaged one and may fall away from the other two once the board
+  // refills: look again when it has settled, so the board never waits with no chain to draw.
+  again();
 }
 
 // Two animal neighbours of a random candidate take its colour, in the fixed neighbour order.
