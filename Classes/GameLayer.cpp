@@ -374,6 +374,7 @@ void GameLayer::touchEnded(pc::Touch*) {
     return;
   }
   removeChildByTag(kTagTutorialHint);
+  unschedule(kStalemateRecheck);  // the move's own check looks at the board once it has settled
   checkAndRemoveChain();
   refillArmed = true;
   runAction(act::sequence({act::delay(kSettlePoll), act::call([this] { Action(this, nullptr); })}));

@@ -329,6 +329,7 @@ class GameLayer : public pc::Layer {
 
  private:
   bool mayBecomeSupergem(const AnimalObj* piece) const;
+  void recheckStalemate();  // the look at the board after a stalemate repair
   AnimalObj* tutorialSpiritTarget() const;
 };
 

@@ -27,6 +27,8 @@ constexpr float kFallSpeed = 1500;  // points per second of vertical distance
 constexpr float kTickInterval = 0.06f;
 constexpr float kChainStep = 0.06f;    // between two chain pieces' removals
 constexpr float kPowersDelay = 0.25f;  // from the last scheduled chain piece to the powers
+// The key of the look at the board after a stalemate repair (a move cancels it).
+inline constexpr const char* kStalemateRecheck = "stalemate-recheck";
 constexpr float kSettlePoll = 0.5f;    // the after-move sequence waits in steps of this
 constexpr int kLineTagBase = 1000;
 constexpr float kSwipeStep = 50;  // half a cell: a swipe is followed in steps no longer than this

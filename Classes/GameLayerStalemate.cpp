@@ -66,8 +66,18 @@ void GameLayer::CheckStalemate() {
   }
   UpStalemate(candidates);
   // A recoloured pet is a fresh, uncaged one and may fall away from the other two once the board
-  // refills: look again when it has settled, so the board never waits with no chain to draw.
-  again();
+  // refills: unless a move comes first, look again when it has settled, so the board never waits
+  // with no chain to draw.
+  scheduleOnce(kStalemateRecheck, kSettlePoll, [this](float) { recheckStalemate(); });
+}
+
+// Waits under its own key, so that a move cancels the whole look, not only its first step.
+void GameLayer::recheckStalemate() {
+  if (anyPieceRunning(kTagMoving) || anyPieceRunning(kTagRemoving)) {
+    scheduleOnce(kStalemateRecheck, kSettlePoll, [this](float) { recheckStalemate(); });
+    return;
+  }
+  CheckStalemate();
 }
 
 // Two animal neighbours of a random candidate take its colour, in the fixed neighbour order.
