@@ -128,7 +128,7 @@ void GameLayer::initMatrix() {
   countDiamond();
   countJellyObjective();
   InitTutorial();
-  scheduleOnce("stalemate", kSettlePoll, [this](float) { CheckStalemate(); });
+  scheduleOnce(kStalemateCheck, kSettlePoll, [this](float) { CheckStalemate(); });
   boardReady = true;
 }
 

@@ -196,6 +196,8 @@ class GameLayer : public pc::Layer {
   }
   // True while some piece runs an action with this tag.
   bool anyPieceRunning(int tag) const;
+  // True while a stalemate check or the look after a repair is still to come.
+  bool stalemateCheckDue() const;
   // The level being played (the progress store's selected level when the board was built).
   int levelNumber() const { return level_; }
   // The ear twitch of each pet colour, built by the first pet of that colour and shared by the

@@ -27,7 +27,9 @@ constexpr float kFallSpeed = 1500;  // points per second of vertical distance
 constexpr float kTickInterval = 0.06f;
 constexpr float kChainStep = 0.06f;    // between two chain pieces' removals
 constexpr float kPowersDelay = 0.25f;  // from the last scheduled chain piece to the powers
-// The key of the look at the board after a stalemate repair (a move cancels it).
+// The keys of the stalemate check after a move (or set-up) and of the look at the board after a
+// repair (a move cancels that one).
+inline constexpr const char* kStalemateCheck = "stalemate";
 inline constexpr const char* kStalemateRecheck = "stalemate-recheck";
 constexpr float kSettlePoll = 0.5f;    // the after-move sequence waits in steps of this
 constexpr int kLineTagBase = 1000;

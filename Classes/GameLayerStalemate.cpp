@@ -40,7 +40,7 @@ bool GameLayer::CheckGameStalemate() const {
 }
 
 void GameLayer::CheckStalemate() {
-  auto again = [this] { scheduleOnce("stalemate", kSettlePoll, [this](float) { CheckStalemate(); }); };
+  auto again = [this] { scheduleOnce(kStalemateCheck, kSettlePoll, [this](float) { CheckStalemate(); }); };
   if (anyPieceRunning(kTagMoving) || anyPieceRunning(kTagRemoving)) {
     again();
     return;
@@ -69,6 +69,10 @@ void GameLayer::CheckStalemate() {
   // refills: unless a move comes first, look again when it has settled, so the board never waits
   // with no chain to draw.
   scheduleOnce(kStalemateRecheck, kSettlePoll, [this](float) { recheckStalemate(); });
+}
+
+bool GameLayer::stalemateCheckDue() const {
+  return isScheduled(kStalemateCheck) || isScheduled(kStalemateRecheck);
 }
 
 // Waits under its own key, so that a move cancels the whole look, not only its first step.

@@ -56,8 +56,7 @@ PlayResult playLevel(const PlayRequest& request) {
     if (chains.empty()) {
       // The board may take touches again before its stalemate check has looked at it (the check
       // waits for still pieces); a player waits the moment it takes to recolour two pets.
-      const bool checkDue = board->isScheduled("stalemate") || board->isScheduled("stalemate-recheck");
-      if (checkDue && stalemateWait < kStalemateWaitLimit) {
+      if (board->stalemateCheckDue() && stalemateWait < kStalemateWaitLimit) {
         session.stepSeconds(kStalemateWaitStep);
         stalemateWait += kStalemateWaitStep;
         continue;

@@ -1,6 +1,8 @@
 #include "ActionManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cassert>
 
 #include "engine/actions/Action.h"
@@ -33,7 +35,6 @@ void ActionManager::wakeEntry(int slot) {
 }
 
 void ActionManager::catchUp(Entry& entry, double now) {
-  if (entry.sleepUntil == 0) return;
   const double slept = now - entry.sleptSince;
   entry.sleepUntil = 0;
   if (slept <= 0) return;
@@ -44,16 +45,13 @@ void ActionManager::catchUp(Entry& entry, double now) {
 void ActionManager::sleepIfIdle(Entry& entry) {
   Node* node = entry.node;
   if (!node->isRunning() || node->actions_.empty()) return;
-  double idle = 0;
-  bool first = true;
+  double idle = std::numeric_limits<double>::infinity();
   for (const Node::RunningAction& r : node->actions_) {
     if (!r.action) continue;
-    const double wait = r.action->idleSeconds();
-    if (wait < kShortestSleep) return;
-    idle = first ? wait : std::min(idle, wait);
-    first = false;
+    idle = std::min(idle, r.action->idleSeconds());
+    if (idle < kShortestSleep) return;
   }
-  if (first) return;
+  if (std::isinf(idle)) return;
   entry.sleepUntil = clock_ + idle;
   entry.sleptSince = clock_;
 }

@@ -42,7 +42,7 @@ class ActionManager {
   static constexpr double kShortestSleep = 0.1;  // seconds; shorter waits are stepped
   static constexpr uint64_t kFramesBetweenSleepChecks = 4;
   void wakeEntry(int slot);
-  void catchUp(Entry& entry, double now);
+  void catchUp(Entry& entry, double now);  // of a sleeping entry: its actions count the time slept
   void sleepIfIdle(Entry& entry);
   void compact();
   std::vector<Entry> entries_;
