@@ -16,7 +16,8 @@ namespace {
 using detail::autoreleased;
 using Children = std::vector<RefPtr<Action>>;
 
-Children retainAll(const std::vector<Action*>& actions) {
+template <class Actions>
+Children retainAll(const Actions& actions) {
   Children children;
   children.reserve(actions.size());
   for (Action* a : actions) {
@@ -257,9 +258,9 @@ class SineInOut : public Action {
 
 namespace act {
 
-Action* sequence(std::initializer_list<Action*> actions) { return sequence(std::vector<Action*>(actions)); }
+Action* sequence(std::initializer_list<Action*> actions) { return autoreleased<Sequence>(retainAll(actions)); }
 Action* sequence(const std::vector<Action*>& actions) { return autoreleased<Sequence>(retainAll(actions)); }
-Action* together(std::initializer_list<Action*> actions) { return together(std::vector<Action*>(actions)); }
+Action* together(std::initializer_list<Action*> actions) { return autoreleased<Together>(retainAll(actions)); }
 Action* together(const std::vector<Action*>& actions) { return autoreleased<Together>(retainAll(actions)); }
 Action* repeat(Action* action, unsigned times) {
   assert(action);

@@ -12,6 +12,30 @@
 
 namespace pc {
 
+namespace {
+
+// The children as they stand, for a walk whose calls may add or remove children; the usual few
+// are copied to the stack rather than to a new vector.
+class ChildrenSnapshot {
+ public:
+  explicit ChildrenSnapshot(const std::vector<Node*>& children) : size_(children.size()) {
+    if (size_ > kOnStack)
+      heap_.assign(children.begin(), children.end());
+    else
+      std::copy(children.begin(), children.end(), onStack_);
+  }
+  Node* const* begin() const { return size_ > kOnStack ? heap_.data() : onStack_; }
+  Node* const* end() const { return begin() + size_; }
+
+ private:
+  static constexpr std::size_t kOnStack = 16;
+  std::size_t size_;
+  Node* onStack_[kOnStack];
+  std::vector<Node*> heap_;
+};
+
+}  // namespace
+
 Node::~Node() {
   for (Node* child : children_) {
     child->parent_ = nullptr;
@@ -31,6 +55,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
   child->zOrder_ = zOrder;
   if (tag != kNoTag) child->tag_ = tag;
   child->arrival_ = nextArrival_++;
+  if (children_.capacity() == 0) children_.reserve(4);  // one allocation for the usual few
   children_.push_back(child);
   childrenUnsorted_ = true;
   if (running_) child->onEnter();
@@ -91,8 +116,6 @@ void Node::sortChildrenIfNeeded() const {
   childrenUnsorted_ = false;
 }
 
-std::vector<Node*> Node::snapshotChildren() const { return children(); }
-
 bool Node::isVisibleInTree() const {
   for (const Node* n = this; n; n = n->parent_)
     if (!n->visible_) return false;
@@ -149,13 +172,13 @@ Rect Node::boundingBox() const {
 
 void Node::onEnter() {
   running_ = true;
-  for (Node* child : snapshotChildren())
+  for (Node* child : ChildrenSnapshot(children()))
     if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onExit() {
   ActionManager::shared().wake(actionListSlot_);  // its waits stop counting outside the scene
-  for (Node* child : snapshotChildren())
+  for (Node* child : ChildrenSnapshot(children()))
     if (child->parent_ == this && child->running_) child->onExit();
   running_ = false;
 }
@@ -163,7 +186,7 @@ void Node::onExit() {
 void Node::cleanup() {
   stopAllActions();
   unscheduleAll();
-  for (Node* child : snapshotChildren())
+  for (Node* child : ChildrenSnapshot(children()))
     if (child->parent_ == this) child->cleanup();
 }
 

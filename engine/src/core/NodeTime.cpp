@@ -16,6 +16,7 @@ Action* Node::runAction(Action* action) {
   assert(action && !action->isRunning() && "an action runs on one node at a time");
   ActionManager::shared().wake(actionListSlot_);
   action->retain();
+  if (actions_.capacity() == 0) actions_.reserve(2);  // one allocation for the usual one or two
   actions_.push_back({action, ActionManager::shared().frame()});
   action->start(this);
   if (actionListSlot_ < 0) ActionManager::shared().add(this);

@@ -16,13 +16,12 @@ AutoreleasePool& AutoreleasePool::current() {
 
 void AutoreleasePool::drain() {
   // A destructor run by a release may autorelease further objects: keep going until empty.
-  std::vector<Ref*> batch;
+  // Both vectors keep their room from frame to frame.
   while (!objects_.empty()) {
-    batch.swap(objects_);
-    for (Ref* object : batch) object->release();
-    batch.clear();
+    draining_.swap(objects_);
+    for (Ref* object : draining_) object->release();
+    draining_.clear();
   }
-  objects_.swap(batch);  // both are empty: the next frame's pool starts with the room this one grew
 }
 
 }  // namespace pc

@@ -170,7 +170,6 @@ class Node : public Ref {
   };
   void stepActions(float dt, uint64_t frame);
   void compactActions();
-  std::vector<Node*> snapshotChildren() const;
 
   mutable std::vector<Node*> children_;
   Node* parent_ = nullptr;

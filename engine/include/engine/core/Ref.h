@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ class Ref {
   Ref* autorelease();
   int referenceCount() const { return refs_; }
 
+  // Objects of up to a kilobyte live on per-size free lists (engine/src/core/RefMemory.cpp);
+  // the size a delete passes is the object's own, as the destructor is virtual.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
  protected:
   Ref() = default;
   virtual ~Ref();
@@ -51,6 +57,7 @@ class AutoreleasePool {
 
  private:
   std::vector<Ref*> objects_;
+  std::vector<Ref*> draining_;  // the batch being released; what its releases autorelease waits in objects_
 };
 
 // Allocates T, runs its init with the arguments, and autoreleases it; returns nullptr (and
