@@ -255,21 +255,11 @@ void AnimalBox::addBoardEdge() {
 
 // --- sludge ---
 
-std::array<int, 9> AnimalBox::sludgeLook() const {
-  std::array<int, 9> look{};
-  look[0] = animalBoxType == AnimalBoxType::Sludge ? level : -1;
-  std::size_t i = 1;
-  for (int dRow = -1; dRow <= 1; ++dRow)
-    for (int dCol = -1; dCol <= 1; ++dCol)
-      if (dRow || dCol)
-        look[i++] = isSludge(row + dRow, col + dCol) ? GetBoxLevel(row + dRow, col + dCol) : -1;
-  return look;
-}
-
 // Pieces beside jelly are removed far more often than jelly changes: the pieces are drawn again
 // only when what they are drawn from has changed.
-void AnimalBox::upSludge() {
-  const std::array<int, 9> look = sludgeLook();
+void AnimalBox::upSludge() { upSludge(sludgeLook()); }
+
+void AnimalBox::upSludge(const SludgeLook& look) {
   if (sludgeDrawn_ && look == drawnLook_) return;
   drawnLook_ = look;
   sludgeDrawn_ = true;

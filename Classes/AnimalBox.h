@@ -44,6 +44,23 @@ class AnimalBox : public pc::Node {
   void changeBoxType(AnimalBoxType type);
   void upbox();     // redraws the frame pieces of an Empty or Wall cell, its corners and board edge
   void upSludge();  // clears and redraws the sludge pieces
+  // What the sludge pieces are drawn from: the layers of this cell and of each neighbour, -1 for
+  // none; `levelAt(dRow, dCol)` gives them relative to this cell.
+  using SludgeLook = std::array<int, 9>;
+  template <class LevelAt>
+  static SludgeLook sludgeLookFrom(LevelAt levelAt) {
+    SludgeLook look{};
+    look[0] = levelAt(0, 0);
+    std::size_t i = 1;
+    for (int dRow = -1; dRow <= 1; ++dRow)
+      for (int dCol = -1; dCol <= 1; ++dCol)
+        if (dRow || dCol) look[i++] = levelAt(dRow, dCol);
+    return look;
+  }
+  // The same redraw from a look read by the caller (the nine cells around a removed piece share
+  // their reads); it must be what sludgeLevelAt gives for each cell.
+  void upSludge(const SludgeLook& look);
+  int sludgeLevelAt(int row, int col) const { return isSludge(row, col) ? GetBoxLevel(row, col) : -1; }
 
   // Tile-letter tests on a cell of the view or of the file rows below it (the layer's tile codes).
   bool isNormal(int row, int col) const;    // letters exactly X, J, A or j
@@ -65,13 +82,14 @@ class AnimalBox : public pc::Node {
   void addInnerCorners();
   void addBoardEdge();
   void createSludge();
-  // What the sludge pieces are drawn from: this cell's layers and each neighbour's (-1 for none).
-  std::array<int, 9> sludgeLook() const;
+  SludgeLook sludgeLook() const {
+    return sludgeLookFrom([this](int dRow, int dCol) { return sludgeLevelAt(row + dRow, col + dCol); });
+  }
 
   GameLayer* layer_ = nullptr;
   pc::Sprite* background_ = nullptr;
   pc::Node* framePieces_ = nullptr;
   pc::Node* sludgeHolder_ = nullptr;
-  std::array<int, 9> drawnLook_{};
+  SludgeLook drawnLook_{};
   bool sludgeDrawn_ = false;
 };

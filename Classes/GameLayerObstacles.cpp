@@ -32,9 +32,19 @@ bool isSwallowable(const AnimalObj* p) {
 
 // The jelly borders of a cell and its eight neighbours are drawn again.
 void GameLayer::upSludge(int row, int col) {
-  for (int r = row - 1; r <= row + 1; ++r)
-    for (int c = col - 1; c <= col + 1; ++c)
-      if (AnimalBox* box = boxAt(r, c)) box->upSludge();
+  // The nine cells' looks come from the 5 x 5 cells around the piece, each read once.
+  const AnimalBox* reader = nullptr;
+  for (int r = row - 1; r <= row + 1 && !reader; ++r)
+    for (int c = col - 1; c <= col + 1 && !reader; ++c) reader = boxAt(r, c);
+  if (!reader) return;
+  int levels[5][5];
+  for (int dRow = -2; dRow <= 2; ++dRow)
+    for (int dCol = -2; dCol <= 2; ++dCol) levels[dRow + 2][dCol + 2] = reader->sludgeLevelAt(row + dRow, col + dCol);
+  for (int dRow = -1; dRow <= 1; ++dRow)
+    for (int dCol = -1; dCol <= 1; ++dCol)
+      if (AnimalBox* box = boxAt(row + dRow, col + dCol))
+        box->upSludge(AnimalBox::sludgeLookFrom(
+            [&](int r, int c) { return levels[dRow + r + 2][dCol + c + 2]; }));
 }
 
 // A chain piece's hits on the stones, scarecrows and slime above, below, left and right of it.

@@ -104,6 +104,7 @@ const std::vector<Node*>& Node::children() const {
 }
 
 void Node::setZOrder(int zOrder) {
+  if (zOrder == zOrder_) return;  // children are kept in (z, arrival) order: nothing moves
   zOrder_ = zOrder;
   if (parent_) parent_->childrenUnsorted_ = true;
 }
