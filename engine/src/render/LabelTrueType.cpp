@@ -158,8 +158,8 @@ void LabelTrueType::render() {
   lefts.reserve(lines.size());
   for (int lineW : widths) lefts.push_back(static_cast<int>(std::lround((w - lineW) * hShare)));
   // The open face lives as long as the process, so the texture may paint with it at any time.
-  auto paint = [font, lines = std::move(lines), lefts = std::move(lefts), top, skip, w, h](
-                   std::vector<uint8_t>& canvas) {
+  auto paint = [font, top, skip, w, h, lines = std::move(lines),
+                lefts = std::move(lefts)](std::vector<uint8_t>& canvas) {
     canvas.assign(static_cast<std::size_t>(w) * h * 4, 0);
     for (std::size_t i = 0; i < lines.size(); ++i)
       blitLine(font, lines[i], lefts[i], top + static_cast<int>(i) * skip, w, h, canvas);

@@ -47,8 +47,8 @@ Texture* Texture::createSized(const std::string& path, const std::string& imageF
       return false;
     }
     if (w != width || h != height) {
-      log("cannot load image %s: its header says %d x %d, its pixels are %d x %d", path.c_str(), width, height,
-          w, h);
+      log("cannot load image %s: its header says %d x %d, its pixels are %d x %d", path.c_str(), width,
+          height, w, h);
       return false;
     }
     return true;
