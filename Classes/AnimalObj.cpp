@@ -6,12 +6,12 @@
 
 #include "GameLayer.h"
 #include "ParticleFireworksDestory.h"
+#include "SharedLooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
@@ -44,31 +44,14 @@ constexpr int kZHitAnimation = 600;  // hit and removal animations sit above eve
 constexpr pc::Vec2 kCageLabelOffset{28, -30};
 constexpr pc::Vec2 kBombLabelOffset{-8, -10};
 
-// The sheet of the five pets is loaded by the title screen; a board opened straight from the
-// command line (or a test) loads it here.
-void ensureAnimalSheet(int type) {
-  const std::string sheet = "UI/AnimalObj/Animal" + num(type) + "/animal_" + num(type) + ".plist";
-  auto& cache = pc::SpriteFrameCache::shared();
-  if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
+pc::Sprite* firstFrameOf(pc::Animation* animation) {
+  return pc::Sprite::createWithFrame(animation->frames().front().get());
 }
 
-pc::Animation* framesFromFiles(const std::string& prefix, int count, float delay, unsigned loops = 1) {
-  auto* animation = pc::Animation::create(delay, loops);
-  for (int i = 1; i <= count; ++i) animation->addFrameWithFile(prefix + num(i) + ".png");
-  return animation;
-}
-
-pc::Animation* framesFromSheet(const std::string& prefix, int count, float delay) {
-  auto* animation = pc::Animation::create(delay);
-  for (int i = 1; i <= count; ++i) animation->addFrameWithName(prefix + num(i) + ".png");
-  return animation;
-}
-
-// A sprite that plays the numbered pictures `prefix`1.png .. once and removes itself.
-pc::Sprite* oneShot(const std::string& prefix, int count, float delay) {
-  auto* sprite = pc::Sprite::create(prefix + "1.png");
-  sprite->runAction(
-      pc::act::sequence({pc::act::animate(framesFromFiles(prefix, count, delay)), pc::act::removeSelf()}));
+// A sprite that plays `animation` once from its first frame and removes itself.
+pc::Sprite* oneShot(pc::Animation* animation) {
+  auto* sprite = firstFrameOf(animation);
+  sprite->runAction(pc::act::sequence({pc::act::animate(animation), pc::act::removeSelf()}));
   return sprite;
 }
 
@@ -101,6 +84,8 @@ AnimalObj::AnimalObj()
       isTutorial(false),
       isAddShockIng(false) {}
 
+AnimalObj::~AnimalObj() = default;
+
 AnimalObj* AnimalObj::create(int row, int col, AnimalType type, int level, GameLayer* layer,
                              AnimalStateType state) {
   return pc::makeAutoreleased<AnimalObj>(row, col, type, level, layer, state);
@@ -117,6 +102,12 @@ bool AnimalObj::init(int r, int c, AnimalType type, int lv, GameLayer* layer, An
   return true;
 }
 
+SharedLooks& AnimalObj::sharedLooks() {
+  if (layer_) return layer_->sharedLooks;
+  if (!ownLooks_) ownLooks_ = std::make_unique<SharedLooks>();
+  return *ownLooks_;
+}
+
 void AnimalObj::InitObj() {
   container_ = pc::Node::create();
   addChild(container_);
@@ -130,13 +121,15 @@ void AnimalObj::InitObj() {
     case R:
     case Y:
     case P:
-    case B:
-      ensureAnimalSheet(animalType);
+    case B: {
+      // Looked up for a bomb too: the ring of its power comes from the same sheet.
+      const SharedLooks::Pet& pet = sharedLooks().pet(animalType);
       if (animalStateType == Bomb)
         initBombLooks();
       else
-        initAnimalLooks();
+        initAnimalLooks(pet);
       break;
+    }
     case Stone:
     case Scarecrow:
       mainSprite_ = pc::Sprite::create(blockPicture(animalType, level));
@@ -158,17 +151,16 @@ void AnimalObj::InitObj() {
   addShadowAndShockMark();
 }
 
-void AnimalObj::initAnimalLooks() {
-  const std::string frame = "Animal_" + num(animalType) + "_";
-  ring_ = pc::Sprite::createWithFrameName(frame + "guan.png");
+void AnimalObj::initAnimalLooks(const SharedLooks::Pet& pet) {
+  ring_ = pc::Sprite::createWithFrame(pet.ring.get());
   ring_->setVisible(false);
   container_->addChild(ring_, kZRing, kTagRing);
-  ears_ = pc::Sprite::createWithFrameName(frame + "ear_1.png");
+  ears_ = pc::Sprite::createWithFrame(pet.ears.get());
   container_->addChild(ears_, kZEars);
-  mainSprite_ = pc::Sprite::createWithFrameName(frame + "head.png");
-  normalFace_ = pc::Sprite::createWithFrameName(frame + "expression_1.png");
+  mainSprite_ = pc::Sprite::createWithFrame(pet.head.get());
+  normalFace_ = pc::Sprite::createWithFrame(pet.face.get());
   container_->addChild(normalFace_, kZFace, kTagNormalFace);
-  selectFace_ = pc::Sprite::createWithFrameName(frame + "expression_2.png");
+  selectFace_ = pc::Sprite::createWithFrame(pet.selectedFace.get());
   selectFace_->setVisible(false);
   container_->addChild(selectFace_, kZFace, kTagSelectFace);
 
@@ -176,13 +168,8 @@ void AnimalObj::initAnimalLooks() {
   const float r1 = randomDraw();
   const float r2 = randomDraw();
   const int pause = static_cast<int>(r1 * 10) + static_cast<int>(r2 * 20) + 5;
-  pc::Animation* twitch = layer_ ? layer_->earTwitches[animalType].get() : nullptr;
-  if (!twitch) {
-    twitch = framesFromSheet(frame + "ear_", 7, 0.1f);
-    if (layer_) layer_->earTwitches[animalType] = twitch;
-  }
   ears_->runAction(pc::act::forever(pc::act::sequence(
-      {pc::act::delay(static_cast<float>(pause)), pc::act::animate(twitch, true)})));
+      {pc::act::delay(static_cast<float>(pause)), pc::act::animate(pet.earTwitch.get(), true)})));
 
   if (level > 1) initCage();
   // A caged piece is no longer Changing (the cage rule above turned it into Cell).
@@ -227,14 +214,14 @@ void AnimalObj::initSlimeLooks() {
   const float r1 = randomDraw();
   const float r2 = randomDraw();
   const int pause = static_cast<int>(r1 * 10) + static_cast<int>(r2 * 20);
-  tongue->runAction(pc::act::forever(pc::act::sequence(
-      {pc::act::delay(static_cast<float>(pause)),
-       pc::act::animate(framesFromFiles("UI/AnimalObj/Slime/Slime_tongue", 5, 1.0f / 6, 2), true)})));
+  pc::Animation* lick = sharedLooks().clip(SharedLooks::kSlimeTongue);
+  tongue->runAction(pc::act::forever(
+      pc::act::sequence({pc::act::delay(static_cast<float>(pause)), pc::act::animate(lick, true)})));
 }
 
 void AnimalObj::addShadowAndShockMark() {
-  container_->addChild(pc::Sprite::create("UI/GameUI/game_animal_down.png"), kZShadow);
-  shockMark_ = pc::Sprite::create("eff/createshock/shock_1.png");
+  container_->addChild(pc::Sprite::createWithFrame(sharedLooks().picture(SharedLooks::kShadow)), kZShadow);
+  shockMark_ = pc::Sprite::createWithFrame(sharedLooks().picture(SharedLooks::kShockMark));
   shockMark_->setVisible(false);
   container_->addChild(shockMark_, kZShock);
 }
@@ -298,22 +285,27 @@ void AnimalObj::moveEnd() {
 
 // --- powers ---
 
+// Each change of the chain being drawn clears the previews of the whole board, so an empty holder
+// that stays empty costs no more than a look at its children.
+void AnimalObj::fillEffect(pc::Node* holder, AnimalFunction function) {
+  if (!holder->children().empty()) holder->removeAllChildren();
+  if (function == Horizontal || function == Vertical || function == Cross) addPowerLooks(holder, function);
+}
+
 // Halo, ring and arrows of a power: the arrows run along a row for Horizontal, along a column
 // for Vertical, both for Cross.
-void AnimalObj::fillEffect(pc::Node* holder, AnimalFunction function) {
-  holder->removeAllChildren();
-  if (function != Horizontal && function != Vertical && function != Cross) return;
-  auto* halo = pc::Sprite::create("eff/halo.png");
+void AnimalObj::addPowerLooks(pc::Node* holder, AnimalFunction function) {
+  SharedLooks& shared = sharedLooks();
+  auto* halo = pc::Sprite::createWithFrame(shared.picture(SharedLooks::kHalo));
   halo->setScale(0.9f);
   halo->runAction(pc::act::forever(pc::act::rotateBy(4, 720)));
   holder->addChild(halo);
-  if (isAnimal())
-    holder->addChild(pc::Sprite::createWithFrameName("Animal_" + num(animalType) + "_guan.png"));
-  auto addArrows = [holder](float rotation) {
-    auto* arrows = pc::Sprite::create("eff/arrows/arrows1.png");
+  if (isAnimal()) holder->addChild(pc::Sprite::createWithFrame(shared.pet(animalType).ring.get()));
+  pc::Animation* turning = shared.clip(SharedLooks::kArrows);
+  auto addArrows = [holder, turning](float rotation) {
+    auto* arrows = firstFrameOf(turning);
     arrows->setRotation(rotation);
-    arrows->runAction(
-        pc::act::forever(pc::act::animate(framesFromFiles("eff/arrows/arrows", 10, 1.0f / 12))));
+    arrows->runAction(pc::act::forever(pc::act::animate(turning)));
     holder->addChild(arrows);
   };
   if (function != Vertical) addArrows(0);
@@ -340,8 +332,7 @@ void AnimalObj::changeAnimalShock(AnimalShock shock) {
   shockMark_->setVisible(show);
   // The glow only animates while it shows, so a board of hidden marks costs nothing per frame.
   if (show)
-    shockMark_->runAction(
-        pc::act::forever(pc::act::animate(framesFromFiles("eff/createshock/shock_", 13, 0.1f))));
+    shockMark_->runAction(pc::act::forever(pc::act::animate(sharedLooks().clip(SharedLooks::kShockGlow))));
   else
     shockMark_->stopAllActions();
 }
@@ -374,23 +365,19 @@ void AnimalObj::addDebrisBursts() {
 void AnimalObj::removeAnimal() {
   auto shrinkLooks = [this] { container_->runAction(pc::act::scaleTo(0.2f, 0)); };
   if (isAnimal()) {
-    const std::string frame = "Animal_" + num(animalType) + "_";
-    auto* pop = pc::Sprite::createWithFrameName(frame + "1.png");
-    pop->runAction(
-        pc::act::sequence({pc::act::animate(framesFromSheet(frame, 8, 1.0f / 24)), pc::act::removeSelf()}));
-    addChild(pop);
+    addChild(oneShot(sharedLooks().pet(animalType).pop.get()));
     shrinkLooks();
   } else if (animalType == Stone) {
-    auto* crumble = oneShot("UI/AnimalObj/Animal6/ston_", 11, 1.0f / 12);
+    auto* crumble = oneShot(sharedLooks().clip(SharedLooks::kStoneCrumble));
     crumble->setPosition(0, -10);
     addChild(crumble, kZHitAnimation);
     addDebrisBursts();
     container_->setVisible(false);
   } else if (animalType == Slime) {
-    addChild(oneShot("UI/AnimalObj/Animal6/slime_", 10, 1.0f / 24));
+    addChild(oneShot(sharedLooks().clip(SharedLooks::kSlimePop)));
     shrinkLooks();
   } else if (animalType == Scarecrow) {
-    addChild(oneShot("UI/AnimalObj/Animal6/scarecrow_", 6, 1.0f / 24));
+    addChild(oneShot(sharedLooks().clip(SharedLooks::kScarecrowFall)));
     shrinkLooks();
   }
   // Colours and Diamond have no picture: the node goes when its cell is emptied.
@@ -420,7 +407,7 @@ void AnimalObj::bombNext() {
 void AnimalObj::changeObjType(AnimalType kind) {
   if (kind != animalType) return;
   if (kind == Stone) {
-    auto* crack = oneShot("UI/AnimalObj/Animal6/ston_", 11, 1.0f / 12);
+    auto* crack = oneShot(sharedLooks().clip(SharedLooks::kStoneCrumble));
     crack->setPosition(0, -10);
     addChild(crack, kZHitAnimation);
     addDebrisBursts();
@@ -429,6 +416,6 @@ void AnimalObj::changeObjType(AnimalType kind) {
   } else if (kind == Scarecrow) {
     --level;
     mainSprite_->setTexture(blockPicture(Scarecrow, level));
-    addChild(oneShot("UI/AnimalObj/Animal6/scarecrow_", 6, 1.0f / 12));
+    addChild(oneShot(sharedLooks().clip(SharedLooks::kScarecrowHit)));
   }
 }

@@ -15,10 +15,12 @@
 // because those draws are part of the game's one random sequence.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "BoardTypes.h"
 #include "Property.h"
+#include "SharedLooks.h"
 #include "engine/core/Node.h"
 
 namespace pc {
@@ -98,18 +100,25 @@ class AnimalObj : public pc::Node {
   pc::Node* temporaryEffect() const { return temporaryEffect_; }
   pc::Sprite* shockMark() const { return shockMark_; }
 
+ protected:
+  ~AnimalObj() override;
+
  private:
-  void initAnimalLooks();
+  // The board's shared looks; a piece without a board keeps its own.
+  SharedLooks& sharedLooks();
+  void initAnimalLooks(const SharedLooks::Pet& pet);
   void initBombLooks();
   void initCage();
   void initSlimeLooks();
   void addShadowAndShockMark();
   void fillEffect(pc::Node* holder, AnimalFunction function);
+  void addPowerLooks(pc::Node* holder, AnimalFunction function);
   void selectionHop();
   void addDebrisBursts();
   bool isAnimal() const { return isAnimalColour(animalType); }
 
   GameLayer* layer_ = nullptr;
+  std::unique_ptr<SharedLooks> ownLooks_;
   // Child nodes; the container holds every look so removal can shrink them together.
   pc::Node* container_ = nullptr;
   pc::Sprite* mainSprite_ = nullptr;  // head, block, bomb, slime, diamond or colours picture

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -200,9 +199,8 @@ class GameLayer : public pc::Layer {
   bool stalemateCheckDue() const;
   // The level being played (the progress store's selected level when the board was built).
   int levelNumber() const { return level_; }
-  // The ear twitch of each pet colour, built by the first pet of that colour and shared by the
-  // rest (an animation is only read by the actions that play it).
-  std::map<int, pc::RefPtr<pc::Animation>> earTwitches;
+  // The frames and animations every piece of this board shows, looked up once.
+  SharedLooks sharedLooks;
 
  protected:
   GameLayer() = default;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelBitmapFont.h"
 #include "engine/render/LabelTrueType.h"
@@ -120,6 +121,34 @@ TEST(RenderLabel, TrueTypeAlignsInsideItsBox) {
   EXPECT_LT(left.first, 5);
   EXPECT_GT(right.second, 294);
   EXPECT_NEAR((centre.first + centre.second) / 2.0, 150, 6);
+}
+
+// On the null renderer a label is measured but not rasterised, even when drawn; its pixels are
+// made the first time they are asked for, and a new text waits again.
+TEST(RenderLabel, TrueTypeRasterisesOnlyWhenItsPixelsAreWanted) {
+  Harness h(pc::test::renderFixtures());
+  pc::Scene* scene = pc::Scene::create();
+  auto* label = pc::LabelTrueType::create("Beat your best: 12000", kFace, 28);
+  label->setPosition(360, 640);
+  scene->addChild(label);
+  h.runScene(scene);
+  h.stepFrames(2);
+  pc::Texture* texture = label->texture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), static_cast<int>(label->contentSize().width));
+  EXPECT_EQ(texture->height(), static_cast<int>(label->contentSize().height));
+  EXPECT_NE(texture->handle(), 0u) << "drawn like any texture";
+  EXPECT_FALSE(texture->hasPixels());
+
+  const auto ink = inkColumns(texture);
+  EXPECT_TRUE(texture->hasPixels());
+  EXPECT_LT(ink.first, 5);
+  EXPECT_GT(ink.second, texture->width() - 5);
+
+  label->setString("Go");
+  EXPECT_EQ(label->texture(), texture) << "the label keeps its texture";
+  EXPECT_FALSE(texture->hasPixels());
+  EXPECT_LT(texture->width(), 60);
 }
 
 TEST(RenderLabel, MissingFontIsReportedOnceAndLeavesTheBox) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "AnimalObj.h"
+#include "GameLayer.h"
 #include "Harness.h"
 #include "Portal.h"
 #include "Shock.h"
+#include "UserData.h"
 #include "Xian.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LabelAtlas.h"
@@ -394,6 +396,25 @@ TEST_F(PieceLooks, RemovalPictures) {
     harness_.stepSeconds(0.25);
     EXPECT_FLOAT_EQ(piece->mainSprite()->parent()->scale(), 0);
   }
+}
+
+// A board looks its pieces' pictures up once: its pieces show the very same frames.
+TEST_F(PieceLooks, PiecesOfABoardShareTheirFrames) {
+  UserData::sharedUserData()->selectedLevel = 1;
+  GameLayer* board = GameLayer::create();
+  ASSERT_NE(board, nullptr);
+  const auto shadowOf = [](const AnimalObj* piece) {
+    const pc::Sprite* shadow = findPicture(piece, "UI/GameUI/game_animal_down.png");
+    return shadow ? shadow->spriteFrame() : nullptr;
+  };
+  AnimalObj* pet = AnimalObj::create(0, 0, Y, 1, board, Normal);
+  AnimalObj* other = AnimalObj::create(0, 1, G, 1, board, Normal);
+  AnimalObj* stone = AnimalObj::create(1, 0, Stone, 1, board, Normal);
+  ASSERT_NE(shadowOf(pet), nullptr);
+  EXPECT_EQ(shadowOf(other), shadowOf(pet));
+  EXPECT_EQ(shadowOf(stone), shadowOf(pet));
+  EXPECT_EQ(other->shockMark()->spriteFrame(), pet->shockMark()->spriteFrame());
+  EXPECT_EQ(pictureOf(pet->shockMark()), "eff/createshock/shock_1.png");
 }
 
 TEST_F(PieceLooks, LandingSquashEndsUpright) {

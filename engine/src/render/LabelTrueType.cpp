@@ -115,6 +115,8 @@ void blitLine(TTF_Font* font, const std::string& line, int x, int y, int canvasW
 }
 }  // namespace
 
+// The text is measured now (the layout needs the size) but rasterised only when a backend that
+// shows pixels draws it or pixels() asks: a headless play never pays for the glyphs.
 void LabelTrueType::render() {
   TTF_Font* font = openFont(fontPath_, std::max(1, static_cast<int>(std::lround(fontSize_))));
   if (!font) {
@@ -134,8 +136,10 @@ void LabelTrueType::render() {
     start = end + 1;
   }
   const int skip = TTF_FontLineSkip(font);
-  int textW = 0;
-  for (const auto& l : lines) textW = std::max(textW, textWidth(font, l));
+  std::vector<int> widths;
+  widths.reserve(lines.size());
+  for (const auto& l : lines) widths.push_back(textWidth(font, l));
+  const int textW = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
   const int textH = text_.empty() ? 0 : skip * static_cast<int>(lines.size());
   lines_ = text_.empty() ? 0 : static_cast<int>(lines.size());
   const int w = boxW > 0 ? boxW : textW;
@@ -145,20 +149,26 @@ void LabelTrueType::render() {
     texture_ = nullptr;
     return;
   }
-  std::vector<uint8_t> canvas(static_cast<std::size_t>(w) * h * 4, 0);
   const float hShare = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Center ? 0.5f : 1;
   const float vShare = verticalAlign_ == VerticalAlign::Top      ? 0
                        : verticalAlign_ == VerticalAlign::Center ? 0.5f
                                                                  : 1;
   const int top = static_cast<int>(std::lround((h - textH) * vShare));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int x = static_cast<int>(std::lround((w - textWidth(font, lines[i])) * hShare));
-    blitLine(font, lines[i], x, top + static_cast<int>(i) * skip, w, h, canvas);
-  }
+  std::vector<int> lefts;
+  lefts.reserve(lines.size());
+  for (int lineW : widths) lefts.push_back(static_cast<int>(std::lround((w - lineW) * hShare)));
+  // The open face lives as long as the process, so the texture may paint with it at any time.
+  auto paint = [font, top, skip, w, h, lines = std::move(lines),
+                lefts = std::move(lefts)](std::vector<uint8_t>& canvas) {
+    canvas.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      blitLine(font, lines[i], lefts[i], top + static_cast<int>(i) * skip, w, h, canvas);
+    return true;
+  };
   if (texture_) {
-    texture_->setPixels(canvas.data(), w, h);
+    texture_->setPixelsLater(w, h, std::move(paint));
   } else {
-    texture_ = Texture::createFromPixels("label:" + text_, canvas.data(), w, h);
+    texture_ = Texture::createDeferred("label:" + text_, w, h, std::move(paint));
   }
 }
 

@@ -39,19 +39,32 @@ Texture* Texture::createFromPixels(const std::string& path, const uint8_t* rgba,
 }
 
 Texture* Texture::createSized(const std::string& path, const std::string& imageFile, int width, int height) {
+  return createDeferred(path, width, height, [path, imageFile, width, height](std::vector<uint8_t>& rgba) {
+    int w = 0, h = 0;
+    std::string reason;
+    if (!decodeImagePixels(imageFile, rgba, w, h, &reason)) {
+      log("cannot load image %s: %s", path.c_str(), reason.c_str());
+      return false;
+    }
+    if (w != width || h != height) {
+      log("cannot load image %s: its header says %d x %d, its pixels are %d x %d", path.c_str(), width,
+          height, w, h);
+      return false;
+    }
+    return true;
+  });
+}
+
+Texture* Texture::createDeferred(const std::string& path, int width, int height, PixelSource source) {
   Texture* t = makeAutoreleased<Texture>();
   t->path_ = path;
-  if (width > 0 && height > 0) {
-    t->width_ = width;
-    t->height_ = height;
-    t->pendingFile_ = imageFile;
-  }
+  t->setPixelsLater(width, height, std::move(source));
   return t;
 }
 
 void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   releaseHandle();
-  pendingFile_.clear();
+  pending_ = nullptr;
   if (!rgba || width <= 0 || height <= 0) {
     width_ = height_ = 0;
     pixels_.clear();
@@ -62,27 +75,30 @@ void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
 }
 
+void Texture::setPixelsLater(int width, int height, PixelSource source) {
+  releaseHandle();
+  pixels_.clear();
+  pending_ = nullptr;
+  if (!source || width <= 0 || height <= 0) {
+    width_ = height_ = 0;
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  pending_ = std::move(source);
+}
+
 const std::vector<uint8_t>& Texture::pixels() const {
-  decodePendingPixels();
+  makePendingPixels();
   return pixels_;
 }
 
-bool Texture::decodePendingPixels() const {
-  if (pendingFile_.empty()) return !pixels_.empty();
-  const std::string file = std::move(pendingFile_);
-  pendingFile_.clear();
+bool Texture::makePendingPixels() const {
+  if (!pending_) return !pixels_.empty();
+  const PixelSource source = std::move(pending_);
+  pending_ = nullptr;
   std::vector<uint8_t> rgba;
-  int w = 0, h = 0;
-  std::string reason;
-  if (!decodeImagePixels(file, rgba, w, h, &reason)) {
-    log("cannot load image %s: %s", path_.c_str(), reason.c_str());
-    return false;
-  }
-  if (w != width_ || h != height_) {
-    log("cannot load image %s: its header says %d x %d, its pixels are %d x %d", path_.c_str(), width_,
-        height_, w, h);
-    return false;
-  }
+  if (!source(rgba)) return false;
   pixels_ = std::move(rgba);
   return true;
 }
@@ -93,7 +109,7 @@ TextureHandle Texture::handle() const {
   releaseHandle();
   if (!backend || isEmpty()) return 0;
   const bool withPixels = backend->needsPixels();
-  if (withPixels && !decodePendingPixels()) return 0;  // a file that stopped decoding draws nothing
+  if (withPixels && !makePendingPixels()) return 0;  // pixels that cannot be had draw nothing
   handle_ = backend->createTexture(withPixels ? pixels_.data() : nullptr, width_, height_);
   uploadedTo_ = backend;
   return handle_;

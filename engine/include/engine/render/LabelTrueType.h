@@ -1,5 +1,7 @@
-// LabelTrueType: text rendered from a TrueType font through SDL2_ttf into a texture, re-rendered
-// whenever the text, font, size or box changes.
+// LabelTrueType: text rendered from a TrueType font through SDL2_ttf into a texture, laid out
+// again whenever the text, font, size or box changes. The layout (and so the content size) is
+// exact at once; the glyphs are rasterised only when the texture's pixels are first needed (a
+// backend that shows pixels draws it, or pixels() is asked), so headless plays skip them.
 //
 // Font paths go through the alias table "fonts/aliases.txt" (requested face -> provided face),
 // so the game asks for the face it names and gets the one we ship. With a box (dimensions), the

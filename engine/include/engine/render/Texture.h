@@ -7,10 +7,12 @@
 // is drawn, so textures made before a backend exists (or after one was replaced) still draw.
 // A texture loaded while no backend draws (headless without screenshots) knows only its size
 // from the file's header; it decodes its pixels the first time a drawing backend or pixels()
-// asks for them.
+// asks for them. Any texture can wait for its pixels that way: a label knows its size as soon as
+// its text is measured and rasterises it only when something wants to see it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ class Texture : public Ref {
   // A texture of the picture in `imageFile` (a full path) whose size is known and whose pixels
   // are decoded when first needed.
   static Texture* createSized(const std::string& path, const std::string& imageFile, int width, int height);
+  // Fills `rgba` with width x height straight RGBA8 pixels; false when they cannot be had (the
+  // source logs why, and the texture draws nothing).
+  using PixelSource = std::function<bool(std::vector<uint8_t>& rgba)>;
+  // A width x height texture whose pixels `source` makes the first time they are needed.
+  static Texture* createDeferred(const std::string& path, int width, int height, PixelSource source);
   bool init() { return true; }
   // The backend handle, uploading first when needed; 0 for an empty texture or without backend.
   TextureHandle handle() const;
@@ -41,6 +48,10 @@ class Texture : public Ref {
   const std::vector<uint8_t>& pixels() const;
   // Replaces the pixels (a label re-rendered); the next draw uploads them.
   void setPixels(const uint8_t* rgba, int width, int height);
+  // Replaces the pixels with ones `source` makes when they are first needed.
+  void setPixelsLater(int width, int height, PixelSource source);
+  // False while the pixels still wait for their source.
+  bool hasPixels() const { return !pending_; }
 
   // A render backend that goes away (or drops its textures) calls this so no texture keeps a
   // handle it handed out.
@@ -52,10 +63,10 @@ class Texture : public Ref {
  private:
   friend class TextureCache;
   void releaseHandle() const;
-  bool decodePendingPixels() const;  // false when they cannot be had
+  bool makePendingPixels() const;  // false when they cannot be had
   std::string path_;
   mutable std::vector<uint8_t> pixels_;
-  mutable std::string pendingFile_;  // the file to decode the pixels from; empty once they are in
+  mutable PixelSource pending_;  // what makes the pixels; empty once they are in
   mutable TextureHandle handle_ = 0;
   mutable RenderBackend* uploadedTo_ = nullptr;
   int width_ = 0, height_ = 0;
