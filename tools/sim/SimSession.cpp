@@ -217,21 +217,23 @@ double Session::gameTime() const { return pc::Director::shared().gameTime(); }
 
 void Session::advanceClock(double seconds) { pc::advanceWallClock(seconds); }
 
-bool Session::levelEnded() const {
-  const GameScene* play = scene();
+bool Session::levelEnded() const { return levelEnded(scene()); }
+
+bool Session::levelEnded(const GameScene* play) {
   return !play || play->outcome == GameScene::Outcome::Won || play->outcome == GameScene::Outcome::Lost;
 }
 
-bool Session::inputReady() const {
-  const GameScene* play = scene();
-  const GameLayer* layer = board();
-  return play && layer && play->isTouchEnabled() && play->outcome == GameScene::Outcome::Playing &&
-         layer->touchReady && layer->boardIdle;
+bool Session::inputReady() const { return inputReady(scene()); }
+
+bool Session::inputReady(const GameScene* play) {
+  const GameLayer* layer = play ? play->gameLayer : nullptr;
+  return layer && play->isTouchEnabled() && play->outcome == GameScene::Outcome::Playing && layer->touchReady &&
+         layer->boardIdle;
 }
 
 bool Session::runUntilInputReady(double maxSeconds) {
   const double until = gameTime() + maxSeconds;
-  while (!inputReady() && !levelEnded()) {
+  for (const GameScene* play = scene(); !inputReady(play) && !levelEnded(play); play = scene()) {
     if (gameTime() >= until - 1e-9) return false;
     stepFrames(1);
   }

@@ -117,6 +117,9 @@ class Session {
   Json::Value dump();
 
  private:
+  // Of a given play screen (the one scene() finds: asked once a frame while waiting).
+  static bool inputReady(const GameScene* play);
+  static bool levelEnded(const GameScene* play);
   struct Engine;
   void queueTouch(int phase, pc::Vec2 point);
   SessionOptions options_;
