@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 
 #include "Bands.h"
 #include "ChainFinder.h"
 #include "GameLayer.h"
+#include "GameScene.h"
+#include "Persona.h"
 #include "Play.h"
 #include "Report.h"
 #include "SimSession.h"
@@ -72,6 +75,39 @@ TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
       EXPECT_TRUE(GameLayer::canLink(board.animalAt(chain[i - 1].row, chain[i - 1].col),
                                      board.animalAt(chain[i].row, chain[i].col)));
     }
+  }
+}
+
+// A finder and a chooser are kept from move to move so that their storage is reused: each
+// board must still be seen as a fresh search and valuation see it, even after a larger board.
+TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
+  bot::ChainFinder finder;
+  bot::ChainChooser chooser(bot::Persona::Careful);
+  std::mt19937 random(1);
+  for (const std::string& folder : {kSceneLevels, kBotLevels, kSceneLevels}) {
+    sim::SessionOptions options;
+    options.level = 1;
+    options.resourceFolders = {folder};
+    sim::Session session(options);
+    session.start();
+    ASSERT_TRUE(session.runUntilInputReady());
+    const GameLayer& board = *session.board();
+    const GameScene& play = *session.scene();
+    const std::vector<bot::Chain> fresh = bot::findChains(board);
+    const bot::ChainList& kept = finder.find(board);
+    ASSERT_EQ(kept.size(), fresh.size()) << folder;
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      ASSERT_EQ(kept[i].size(), fresh[i].size());
+      for (std::size_t j = 0; j < fresh[i].size(); ++j) {
+        EXPECT_EQ(kept[i][j].row, fresh[i][j].row);
+        EXPECT_EQ(kept[i][j].col, fresh[i][j].col);
+      }
+      if (bot::chainValue(bot::Persona::Careful, fresh[i], board, play) >
+          bot::chainValue(bot::Persona::Careful, fresh[best], board, play))
+        best = i;
+    }
+    EXPECT_EQ(chooser.choose(kept, board, play, random), best) << folder;
   }
 }
 

@@ -5,16 +5,17 @@
 //   careful  greedy, plus a look at what the chain leaves: supergems and spirits made,
 //            obstacles hit, colours that keep a chain on the board
 //
-// The value of a chain is the bot's estimate, not the game's rules: the game plays the chosen
-// chain through its real touch handling and decides what really happens.
+// The value of a chain (ChainValue.h) is the bot's estimate, not the game's rules: the game plays
+// the chosen chain through its real touch handling and decides what really happens.
 #pragma once
 
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "ChainFinder.h"
+#include "ChainValue.h"
 
 class GameLayer;
 class GameScene;
@@ -26,11 +27,24 @@ enum class Persona { Random, Greedy, Careful };
 std::optional<Persona> personaNamed(const std::string& name);
 const char* personaName(Persona persona);
 
-// Index into `chains` of the chain `persona` plays; `chains` is not empty.
-std::size_t chooseChain(Persona persona, const std::vector<Chain>& chains, const GameLayer& board,
-                        const GameScene& play, std::mt19937& random);
+// The choices of one persona through a game, kept from move to move so that choosing
+// allocates nothing once its storage has grown.
+class ChainChooser {
+ public:
+  explicit ChainChooser(Persona persona) : persona_(persona) {}
+
+  // Index into `chains` of the chain the persona plays; `chains` is not empty. Of equal values
+  // the first found wins.
+  std::size_t choose(const ChainList& chains, const GameLayer& board, const GameScene& play,
+                     std::mt19937& random);
+
+ private:
+  Persona persona_;
+  ChainValues values_;
+};
 
 // The estimate greedy and careful rank by (exposed for tests of the bot's own sense).
-double chainValue(Persona persona, const Chain& chain, const GameLayer& board, const GameScene& play);
+double chainValue(Persona persona, std::span<const sim::Cell> chain, const GameLayer& board,
+                  const GameScene& play);
 
 }  // namespace bot

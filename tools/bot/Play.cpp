@@ -37,6 +37,10 @@ PlayResult playLevel(const PlayRequest& request) {
   session.start();
   std::mt19937 random(static_cast<std::mt19937::result_type>(request.seed));
 
+  // Kept from move to move, so their storage is reused.
+  ChainFinder finder;
+  ChainChooser chooser(request.persona);
+  std::vector<sim::Cell> picked;
   int refusals = 0, taps = 0;
   double stalemateWait = 0;
   while (!session.levelEnded()) {
@@ -52,7 +56,7 @@ PlayResult playLevel(const PlayRequest& request) {
     if (session.levelEnded()) break;
     GameScene* play = session.scene();
     GameLayer* board = session.board();
-    std::vector<Chain> chains = findChains(*board);
+    const ChainList& chains = finder.find(*board);
     if (chains.empty()) {
       // The board may take touches again before its stalemate check has looked at it (the check
       // waits for still pieces); a player waits the moment it takes to recolour two pets.
@@ -65,9 +69,10 @@ PlayResult playLevel(const PlayRequest& request) {
       break;
     }
     stalemateWait = 0;
-    const std::size_t pick = chooseChain(request.persona, chains, *board, *play, random);
+    const std::span<const sim::Cell> pick = chains[chooser.choose(chains, *board, *play, random)];
+    picked.assign(pick.begin(), pick.end());
     const int movesBefore = play->movesLeft;
-    session.chain(chains[pick]);
+    session.chain(picked);
     if (session.scene() && session.scene()->movesLeft == movesBefore && !session.levelEnded()) {
       if (++refusals % kRefusalsBeforeTap == 0) {
         if (++taps > kTapsBeforeGivingUp) {
