@@ -1,5 +1,6 @@
 // Actions made of actions: sequence, together, repeat, forever and the sine ease.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -14,23 +15,47 @@ namespace pc {
 namespace {
 
 using detail::autoreleased;
-using Children = std::vector<RefPtr<Action>>;
+// The actions of a sequence or group, retained. Most composites hold two or three: those are
+// kept inside the composite rather than in a vector of their own.
+class Children {
+ public:
+  explicit Children(std::size_t count) : size_(count) {
+    if (count > kInside) outside_.resize(count);
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  RefPtr<Action>* begin() { return size_ > kInside ? outside_.data() : inside_.data(); }
+  RefPtr<Action>* end() { return begin() + size_; }
+  const RefPtr<Action>* begin() const { return size_ > kInside ? outside_.data() : inside_.data(); }
+  const RefPtr<Action>* end() const { return begin() + size_; }
+  RefPtr<Action>& operator[](std::size_t i) { return begin()[i]; }
+  const RefPtr<Action>& operator[](std::size_t i) const { return begin()[i]; }
+
+ private:
+  static constexpr std::size_t kInside = 3;
+  std::size_t size_;
+  std::array<RefPtr<Action>, kInside> inside_;
+  std::vector<RefPtr<Action>> outside_;
+};
 
 template <class Actions>
 Children retainAll(const Actions& actions) {
-  Children children;
-  children.reserve(actions.size());
+  std::size_t count = 0;
   for (Action* a : actions) {
     assert(a && "a null action in a composite");
-    if (a) children.emplace_back(a);
+    count += a != nullptr;
   }
+  Children children(count);
+  std::size_t i = 0;
+  for (Action* a : actions)
+    if (a) children[i++] = a;
   return children;
 }
 
 Children cloneAll(const Children& children) {
-  Children copies;
-  copies.reserve(children.size());
-  for (const auto& c : children) copies.emplace_back(c->clone());
+  Children copies(children.size());
+  std::size_t i = 0;
+  for (const auto& c : children) copies[i++] = c->clone();
   return copies;
 }
 
