@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -37,28 +38,30 @@ std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& 
   return out;
 }
 
-TEST(BotChains, FindsExactlyTheChainsTheBoardAllows) {
-  // G G G / R R Y / B P Y: only the green row links three, in either direction.
+// Level 1 of `folder`, started; the caller waits for its first chain.
+std::unique_ptr<sim::Session> startLevelOne(const std::string& folder) {
   sim::SessionOptions options;
   options.level = 1;
-  options.resourceFolders = {kBotLevels};
-  sim::Session session(options);
-  session.start();
-  ASSERT_TRUE(session.runUntilInputReady());
-  const auto found = asSet(bot::findChains(*session.board()));
+  options.resourceFolders = {folder};
+  auto session = std::make_unique<sim::Session>(options);
+  session->start();
+  return session;
+}
+
+TEST(BotChains, FindsExactlyTheChainsTheBoardAllows) {
+  // G G G / R R Y / B P Y: only the green row links three, in either direction.
+  const auto session = startLevelOne(kBotLevels);
+  ASSERT_TRUE(session->runUntilInputReady());
+  const auto found = asSet(bot::findChains(*session->board()));
   const std::set<std::vector<std::pair<int, int>>> expected = {{{0, 0}, {0, 1}, {0, 2}},
                                                                {{0, 2}, {0, 1}, {0, 0}}};
   EXPECT_EQ(found, expected);
 }
 
 TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
-  sim::SessionOptions options;
-  options.level = 1;
-  options.resourceFolders = {kSceneLevels};
-  sim::Session session(options);
-  session.start();
-  ASSERT_TRUE(session.runUntilInputReady());
-  const GameLayer& board = *session.board();
+  const auto session = startLevelOne(kSceneLevels);
+  ASSERT_TRUE(session->runUntilInputReady());
+  const GameLayer& board = *session->board();
   const bot::FinderLimits limits{.maxChains = 500, .nodesPerStart = 50, .maxLength = 8};
   const std::vector<bot::Chain> chains = bot::findChains(board, limits);
   ASSERT_FALSE(chains.empty());
@@ -85,14 +88,10 @@ TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
   bot::ChainChooser chooser(bot::Persona::Careful);
   std::mt19937 random(1);
   for (const std::string& folder : {kSceneLevels, kBotLevels, kSceneLevels}) {
-    sim::SessionOptions options;
-    options.level = 1;
-    options.resourceFolders = {folder};
-    sim::Session session(options);
-    session.start();
-    ASSERT_TRUE(session.runUntilInputReady());
-    const GameLayer& board = *session.board();
-    const GameScene& play = *session.scene();
+    const auto session = startLevelOne(folder);
+    ASSERT_TRUE(session->runUntilInputReady());
+    const GameLayer& board = *session->board();
+    const GameScene& play = *session->scene();
     const std::vector<bot::Chain> fresh = bot::findChains(board);
     const bot::ChainList& kept = finder.find(board);
     ASSERT_EQ(kept.size(), fresh.size()) << folder;
