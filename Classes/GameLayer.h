@@ -212,7 +212,8 @@ class GameLayer : public pc::Layer {
   bool isWallLetters(int row, int col) const { return tileFlags(row, col) & kLettersWall; }
 
   // --- the refill pass (GameLayerFalls.cpp); its steps run only inside fillVacancies ---
-  void fillVacanciesExistingByCol(int col);
+  void fillVacanciesExistingByCol(int col);  // the straight falls of one column
+  void fallColumn(int col);                  // the same, for a column not known to be settled
   void fillVacanciesExisting();
   void moveDownL(int row, int col);
   void moveDownR(int row, int col);

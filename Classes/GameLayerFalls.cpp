@@ -22,22 +22,25 @@ bool GameLayer::isMove(AnimalObj* piece) const { return piece && piece->runningA
 
 void GameLayer::readRefillFacts() {
   refill_.assign(static_cast<size_t>(boardWidth), RefillColumn{});
+  // The per-cell arrays are walked together, row by row.
+  AnimalObj* const* piece = animals.data();
+  AnimalBox* const* box = boxes.data();
+  Portal* const* portal = portals.data();
+  RefillColumn* const columnsEnd = refill_.data() + boardWidth;
   for (int r = 0; r < boardHeight; ++r) {
     const uint64_t bit = rowBit(r);
-    for (int c = 0; c < boardWidth; ++c) {
-      RefillColumn& column = refill_[static_cast<size_t>(c)];
-      const size_t i = static_cast<size_t>(r * boardWidth + c);
-      if (boxes[i]) column.cell |= bit;
-      if (const Portal* portal = portals[i]) {
-        if (portal->getPortalType() == PortalEntry) column.entry |= bit;
-        if (portal->getPortalType() == PortalExit) column.exit |= bit;
+    for (RefillColumn* column = refill_.data(); column != columnsEnd; ++column, ++piece, ++box, ++portal) {
+      if (*box) column->cell |= bit;
+      if (*portal) {
+        if ((*portal)->getPortalType() == PortalEntry) column->entry |= bit;
+        if ((*portal)->getPortalType() == PortalExit) column->exit |= bit;
       }
-      if (const AnimalObj* p = animals[i]) {
-        column.held |= bit;
+      if (const AnimalObj* p = *piece) {
+        column->held |= bit;
         const AnimalType type = p->getAnimalType();
-        if (type == Diamond) column.diamond |= bit;
-        if (type == Stone || type == Slime || p->getAnimalStateType() == Cell) column.blocks |= bit;
-        if (p->runningActionCount(kTagMoving) > 0) column.moving |= bit;
+        if (type == Diamond) column->diamond |= bit;
+        if (type == Stone || type == Slime || p->getAnimalStateType() == Cell) column->blocks |= bit;
+        if (p->runningActionCount(kTagMoving) > 0) column->moving |= bit;
       }
     }
   }
@@ -124,11 +127,16 @@ void GameLayer::startFall(AnimalObj* piece, int row, int col, float scaleX, floa
   noteCell(row, col);
 }
 
-void GameLayer::fillVacanciesExistingByCol(int col) {
+// Asked many times a pass, mostly of a column already settled: kept small to be inlined.
+inline void GameLayer::fillVacanciesExistingByCol(int col) {
   if (col < 0 || col >= boardWidth) return;
   // A scan of this column earlier in the pass moved nothing, and nothing has moved since.
+  if (columnSettledAt_[static_cast<size_t>(col)] == refillMoves_) return;
+  fallColumn(col);
+}
+
+void GameLayer::fallColumn(int col) {
   int& settledAt = columnSettledAt_[static_cast<size_t>(col)];
-  if (settledAt == refillMoves_) return;
   if (!columnMayFall(col)) {
     settledAt = refillMoves_;
     return;
