@@ -240,9 +240,10 @@ class GameLayer : public pc::Layer {
     uint64_t blocks = 0;   // its piece stops falls: a stone, a slime or a caged piece
     uint64_t entry = 0;    // a portal entry
     uint64_t exit = 0;     // a portal exit
-    bool lettersRead = false;
+    // Once the letters are read:
     uint64_t wall = 0;  // "W" or "w": falls pass over it
     uint64_t open = 0;  // a piece may pass or land here: a cell, not blocked, no "E" or "w"
+    bool lettersRead = false;
   };
   void readRefillFacts();
   const RefillColumn& openColumn(int col);  // the column with its tile letters read
@@ -363,7 +364,7 @@ class GameLayer : public pc::Layer {
   AnimalObj* tutorialSpiritTarget() const;
 };
 
-// The refill pass reads this of every cell each tick: defined here to be inlined.
+// The refill pass reads this of every cell it scans: defined here to be inlined.
 
 inline uint8_t GameLayer::tileFlags(int row, int col) const {
   if (col < 0 || col >= boardWidth || row + rowOffset < 0) return 0;
