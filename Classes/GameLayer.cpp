@@ -808,7 +808,7 @@ void GameLayer::update(float) {
   if (!boardBusy && refillArmed) {
     const int movesBefore = refillMoves_;
     fillVacancies();
-    refillSettled_ = refillMoves_ == movesBefore && !anyPieceRunning(kTagMoving);
+    refillSettled_ = refillMoves_ == movesBefore && !refillSawMoving();
   }
 }
 

@@ -89,16 +89,8 @@ class GameLayer : public pc::Layer {
   void update(float dt) override;           // the periodic update, every 0.06 s
 
   // --- gravity and refill ---
-  bool isCanMoveDown(int row, int col) const;
   bool isMove(AnimalObj* piece) const;
-  void fillVacanciesExistingByCol(int col);
-  void fillVacanciesExisting();
-  void moveDownL(int row, int col);
-  void moveDownR(int row, int col);
-  void fillVacanciesByCol(int col);
-  void checkDiamondDown(int col);
-  bool isDiamondMove() const;
-  void fillVacancies();
+  void fillVacancies();  // one refill pass: falls, portals, new pieces, diagonal slides
   void moveAnimal();
   void swapAnimal(AnimalObj* a, AnimalObj* b);
   void countDiamond();
@@ -216,14 +208,50 @@ class GameLayer : public pc::Layer {
   const std::string& tileCodeAt(int row, int col) const;  // "" outside the file grid
   int fileIndex(int row, int col) const { return (row + rowOffset) * boardWidth + col; }
   bool isWallLetters(int row, int col) const { return tileFlags(row, col) & kLettersWall; }
-  bool holdsPortal(int row, int col, PortalType type) const;
+
+  // --- the refill pass (GameLayerFalls.cpp); its steps run only inside fillVacancies ---
+  void fillVacanciesExistingByCol(int col);  // the straight falls of one column
+  void fallColumn(int col);                  // the same, for a column not known to be settled
+  void fillVacanciesExisting();
+  void moveDownL(int row, int col);
+  void moveDownR(int row, int col);
+  void fillVacanciesByCol(int col);
+  void checkDiamondDown(int col);
+  bool isDiamondMove() const;
   // True when a straight-fall scan of the column could move something.
-  bool columnMayFall(int col) const;
-  bool canTakePiece(int row, int col) const;
-  bool columnCanTakePiece(int col) const;
+  bool columnMayFall(int col);
+  // True when the column has an empty cell a piece could fall or slide into.
+  bool columnCanTakePiece(int col);
   void slideDiagonally(int row, int col, int from, bool stretch);
   void startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY);
   void landingAfter(AnimalObj* piece, float seconds);
+  // What a pass knows of each column, one bit per row (row r is bit r). The cells, pieces and
+  // portals are read when the pass starts and kept true by its moves: only the pass moves pieces
+  // meanwhile, and every cell it writes is read again (noteCell) but for `blocks`, which stays
+  // true as the pass never moves such a piece. The tile letters are read when first asked (a
+  // column without an empty cell seldom is).
+  struct RefillColumn {
+    uint64_t cell = 0;     // the position has a cell (a box)
+    uint64_t held = 0;     // a piece is in the cell
+    uint64_t moving = 0;   // its piece runs a kTagMoving action
+    uint64_t diamond = 0;  // its piece is a diamond
+    uint64_t blocks = 0;   // its piece stops falls: a stone, a slime or a caged piece
+    uint64_t entry = 0;    // a portal entry
+    uint64_t exit = 0;     // a portal exit
+    // Once the letters are read:
+    uint64_t wall = 0;  // "W" or "w": falls pass over it
+    uint64_t open = 0;  // a piece may pass or land here: a cell, not blocked, no "E" or "w"
+    bool lettersRead = false;
+  };
+  void readRefillFacts();
+  const RefillColumn& openColumn(int col);  // the column with its tile letters read
+  bool opensAt(int row, int col) const;     // `open` of one cell, without reading the column's letters
+  void noteCell(int row, int col);          // reads the held, moving and diamond bits of the cell again
+  // Moves the piece of one cell to another (empty) one; returns it.
+  AnimalObj* shiftPiece(int fromRow, int fromCol, int toRow, int toCol);
+  // True when some piece runs a kTagMoving action, as the pass just run knows it: asked right
+  // after the pass, it answers anyPieceRunning(kTagMoving) without asking every piece.
+  bool refillSawMoving() const;
   void startChainAt(pc::Vec2 point);
   void markEnd(AnimalObj* end, AnimalAffect affect, AnimalFunction preview);
   void cancelChain();
@@ -245,6 +273,7 @@ class GameLayer : public pc::Layer {
   std::vector<pc::RefPtr<AnimalObj>> chainHold_;  // the committed chain, until the turn ends
   int refillMoves_ = 0;                           // pieces set moving (or carried through a portal) by refill
   std::vector<int> columnSettledAt_;  // per column, in a refill pass: refillMoves_ when a scan moved nothing
+  std::vector<RefillColumn> refill_;  // per column, in a refill pass
   bool refillSettled_ = false;            // the last tick's refill pass moved nothing on a still board
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
@@ -333,7 +362,7 @@ class GameLayer : public pc::Layer {
   AnimalObj* tutorialSpiritTarget() const;
 };
 
-// The refill scans ask these of every cell many times a frame: defined here to be inlined.
+// The refill pass reads this of every cell it scans: defined here to be inlined.
 
 inline uint8_t GameLayer::tileFlags(int row, int col) const {
   if (col < 0 || col >= boardWidth || row + rowOffset < 0) return 0;
@@ -341,17 +370,3 @@ inline uint8_t GameLayer::tileFlags(int row, int col) const {
   return index < tileFlags_.size() ? tileFlags_[index] : 0;
 }
 
-inline bool GameLayer::isCanMoveDown(int row, int col) const {
-  // A position without a cell takes no part in falling: nothing passes or lands there.
-  if (!boxAt(row, col)) return false;
-  if (const AnimalObj* p = animalAt(row, col)) {
-    const AnimalType type = p->getAnimalType();
-    if (type == Stone || type == Slime || p->getAnimalStateType() == Cell) return false;
-  }
-  return !(tileFlags(row, col) & kStopsFalls);
-}
-
-inline bool GameLayer::holdsPortal(int row, int col, PortalType type) const {
-  const Portal* portal = portalAt(row, col);
-  return portal && portal->getPortalType() == type;
-}

@@ -26,6 +26,7 @@ constexpr int kUnderWall = 940;       // 3 x 4; a "W" at (1,1) with an empty cel
 constexpr int kWalls = 941;           // 3 x 4; "W" at (1,0) and "w" at (1,2), each over an empty cell
 constexpr int kFallingDiamond = 942;  // 4 x 5; a diamond falls down column 3; a hole under a stone at (1,1)
 constexpr int kDiamondBeside = 943;   // 3 x 3; a diamond at (1,0) beside a hole under a stone
+constexpr int kDiamondRight = 947;    // the same, the diamond at (1,2)
 constexpr int kTwoHoles = 944;        // 5 x 3; holes (2,1) and (2,3) under stones, one G at (1,2) between
 constexpr int kHighExit = 945;        // 3 x 4; entry (1,2) with a piece, its exit (1,0) over two empty cells
 constexpr int kGapOverEntry = 946;    // 3 x 5; entry (2,0) with a piece, its exit (4,2) taken, (1,0) empty
@@ -311,13 +312,18 @@ TEST_F(BoardRefill, OrdinarySlidesWaitWhileADiamondFalls) {
 
 TEST_F(BoardRefill, DiamondSlidesComeFirstInFourPassesOfTen) {
   struct Case {
+    int level;
+    Spot diamondAt;
     int low, high;  // the pass's first draw
     bool diamondSlide;
   };
-  for (const Case& c : {Case{0, 399, true}, Case{400, 999, false}}) {
-    SCOPED_TRACE(c.low);
-    load(kDiamondBeside, 1, false);
-    AnimalObj* diamond = at(1, 0);
+  const Case cases[] = {{kDiamondBeside, {1, 0}, 0, 399, true},
+                        {kDiamondBeside, {1, 0}, 400, 999, false},
+                        {kDiamondRight, {1, 2}, 0, 399, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.low);
+    load(c.level, 1, false);
+    AnimalObj* diamond = at(c.diamondAt.first, c.diamondAt.second);
     ASSERT_EQ(diamond->getAnimalType(), Diamond);
     UIUtil::sharedUIUtil()->clearSoundTimes();
     const size_t soundsBefore = timesOfSound(25).size();
