@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -37,9 +38,12 @@ std::string resolveFontAlias(const std::string& requested) {
 }
 
 namespace {
-// The open faces, closed (and SDL_ttf shut down) when the process ends.
+// The open faces, closed (and SDL_ttf shut down) when the process ends. Each font file is read
+// into memory once and its faces read from there: a face reading glyphs from the file would seek
+// and read it each time a label wants a glyph it has not loaded yet.
 struct OpenFaces {
   std::map<std::pair<std::string, int>, TTF_Font*> faces;
+  std::map<std::string, std::vector<uint8_t>> files;  // by full path; outlive their faces
   ~OpenFaces() {
     for (auto& [key, font] : faces) TTF_CloseFont(font);
     if (TTF_WasInit()) TTF_Quit();
@@ -59,10 +63,20 @@ TTF_Font* openFont(const std::string& requested, int pixelSize) {
   }
   const std::string provided = resolveFontAlias(requested);
   const std::string full = FileUtils::shared().fullPath(provided);
-  TTF_Font* font = full.empty() ? nullptr : TTF_OpenFont(full.c_str(), pixelSize);
+  const char* failure = "file not found";
+  TTF_Font* font = nullptr;
+  if (!full.empty()) {
+    std::vector<uint8_t>& bytes = openFaces.files[full];
+    if (bytes.empty() && !FileUtils::shared().readBytes(full, bytes)) bytes.clear();
+    if (bytes.empty()) {
+      failure = "the file cannot be read";
+    } else {
+      font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
+      if (!font) failure = TTF_GetError();
+    }
+  }
   if (!font) {
-    if (reported.insert(requested).second)
-      log("cannot load font %s: %s", requested.c_str(), full.empty() ? "file not found" : TTF_GetError());
+    if (reported.insert(requested).second) log("cannot load font %s: %s", requested.c_str(), failure);
     return nullptr;
   }
   open[key] = font;
