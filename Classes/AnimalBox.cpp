@@ -19,7 +19,7 @@ enum TileZ { kZBackground, kZSludge, kZFrame, kZSplash };
 constexpr float kQuarter = 25;
 constexpr float kOutside = 55;
 constexpr float kAlongSide = 45;
-constexpr float kHoleQuarter = 75;       // a quarter of the next cell that lies against this one
+constexpr float kHoleQuarter = 75;  // a quarter of the next cell that lies against this one
 
 bool isCellLetters(const std::string& t) {
   return t == "X" || t == "x" || t == "A" || t == "a" || t == "J" || t == "j" || t == "E" || t == "e" ||

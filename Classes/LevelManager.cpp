@@ -41,8 +41,8 @@ std::string nonLetters(const std::string& code, bool pieceLetters) {
 int boardSide(const Json::Value& size, const char* key, int level, std::vector<std::string>& complaints) {
   int value = jsonInt(size, key);
   if (value < 0 || value > LevelManager::kMaxBoardSide) {
-    complaints.push_back(printed("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty", level,
-                                 key, value, LevelManager::kMaxBoardSide));
+    complaints.push_back(printed("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty",
+                                 level, key, value, LevelManager::kMaxBoardSide));
     return 0;
   }
   return value;
@@ -147,10 +147,10 @@ LevelManager::Shared LevelManager::read(int level, const std::string* text) {
   out->tiles = jsonArrayOrEmpty(jsonMember(out->board, "tiles"));
   out->pieces = jsonArrayOrEmpty(jsonMember(out->board, "pieces"));
   if (jsonSize(out->tiles) > kMaxFileRows || jsonSize(out->pieces) > kMaxFileRows) {
-    complaints.push_back(printed(
-        "level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
-        "left empty",
-        level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
+    complaints.push_back(
+        printed("level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
+                "left empty",
+                level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
     out->tiles = out->pieces = Json::Value(Json::arrayValue);
   }
   const Json::Value& visible = jsonMember(out->board, "visibleSize");
@@ -209,8 +209,9 @@ void LevelManager::readObjective(Definition& out, const Json::Value& root, int l
   out.levelType = ScoreLevel;
   out.targetNumber = jsonInt(root, "levelMasteryScore1");
   if (level > 0)
-    out.complaints.push_back(printed("level %d has no objective count above 0; played as a score level with target %d",
-                                     level, out.targetNumber));
+    out.complaints.push_back(
+        printed("level %d has no objective count above 0; played as a score level with target %d", level,
+                out.targetNumber));
 }
 
 void LevelManager::readBoosts(Definition& out, const Json::Value& root) {

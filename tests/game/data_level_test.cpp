@@ -330,7 +330,8 @@ TEST_F(LevelFile, LoadingReplacesThePreviousLevel) {
 }
 
 TEST_F(LevelFile, ALevelLoadedAgainIsTheFileAsReadWithItsComplaints) {
-  const std::string text = R"({"levelMasteryScore1": 700, "board": {"visibleSize": {"width": -1, "height": 2}}})";
+  const std::string text =
+      R"({"levelMasteryScore1": 700, "board": {"visibleSize": {"width": -1, "height": 2}}})";
   writeResource("JSON/level_0503.json", text);
   LevelManager* lm = LevelManager::getInstance();
   lm->InitLveleData(503);

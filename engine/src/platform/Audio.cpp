@@ -34,7 +34,8 @@ const std::string& Audio::resolve(const std::string& path) {
   if (auto it = found_.find(path); it != found_.end()) return it->second;
   std::string full = files.fullPath(path);
   if (!full.empty()) return found_.emplace(path, std::move(full)).first->second;
-  if (reportedMissing_.insert(path).second) log("Audio: cannot find the sound \"%s\"; it stays silent", path.c_str());
+  if (reportedMissing_.insert(path).second)
+    log("Audio: cannot find the sound \"%s\"; it stays silent", path.c_str());
   return kMissing;
 }
 
