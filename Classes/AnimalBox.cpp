@@ -7,11 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 
 namespace {
-
-std::string num(int n) { return std::to_string(n); }
 
 // Layers inside a tile: the checker background, the jelly, then the frame pieces.
 enum TileZ { kZBackground, kZSludge, kZFrame, kZSplash };
@@ -22,22 +19,15 @@ enum TileZ { kZBackground, kZSludge, kZFrame, kZSplash };
 constexpr float kQuarter = 25;
 constexpr float kOutside = 55;
 constexpr float kAlongSide = 45;
-constexpr float kHoleQuarter = 75;       // a quarter of the next cell that lies against this one
-constexpr int kSludgePictureLayers = 5;  // jelly pictures exist for 1..5 layers
-
-void ensureSheet(const std::string& sheet) {
-  auto& cache = pc::SpriteFrameCache::shared();
-  if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
-}
+constexpr float kHoleQuarter = 75;  // a quarter of the next cell that lies against this one
 
 bool isCellLetters(const std::string& t) {
   return t == "X" || t == "x" || t == "A" || t == "a" || t == "J" || t == "j" || t == "E" || t == "e" ||
          t == "W" || t == "w";
 }
 
-std::string sludgeFrame(int layers, int piece) {
-  return "sludge_" + num(std::clamp(layers, 1, kSludgePictureLayers)) + "_" + num(piece) + ".png";
-}
+// Jelly pictures exist for 1..5 layers.
+int sludgePictureLayers(int layers) { return std::clamp(layers, 1, SharedLooks::kSludgeLayers); }
 
 // One corner quarter of a cell: the neighbours that share it and its jelly pictures.
 struct Quadrant {
@@ -71,10 +61,14 @@ bool AnimalBox::init(int r, int c, AnimalBoxType type, int lv, GameLayer* layer)
   return true;
 }
 
+SharedLooks& AnimalBox::looks() {
+  if (layer_) return layer_->sharedLooks;
+  if (!ownLooks_) ownLooks_ = std::make_unique<SharedLooks>();
+  return *ownLooks_;
+}
+
 void AnimalBox::InitBox() {
-  ensureSheet("UI/MapTiled/MapTiled.plist");
-  ensureSheet("UI/sludge/sludge.plist");
-  background_ = pc::Sprite::createWithFrameName((row + col) % 2 == 0 ? "game_map_1.png" : "game_map_2.png");
+  background_ = pc::Sprite::createWithFrame(looks().cellBackground((row + col) % 2 == 0));
   // Empty and wall cells are holes in the board: their frame pieces border the level's picture.
   background_->setVisible(animalBoxType != AnimalBoxType::Empty && animalBoxType != AnimalBoxType::Wall);
   addChild(background_, kZBackground);
@@ -138,8 +132,8 @@ int AnimalBox::GetBoxLevel(int r, int c) const {
 
 // --- frames ---
 
-void AnimalBox::addFramePiece(const std::string& name, pc::Vec2 offset) {
-  auto* piece = pc::Sprite::create("UI/Piece/" + name + ".png");
+void AnimalBox::addFramePiece(const char* name, pc::Vec2 offset) {
+  auto* piece = pc::Sprite::createWithFrame(looks().framePiece(name));
   piece->setPosition(offset);
   framePieces_->addChild(piece);
 }
@@ -157,7 +151,7 @@ void AnimalBox::upbox() {
 void AnimalBox::addHoleFrame() {
   const bool left = opensOnto(row, col - 1);
   const bool right = opensOnto(row, col + 1);
-  std::string upperLeft = "Piece_C", upperRight = "Piece_C", lowerLeft = "Piece_C", lowerRight = "Piece_C";
+  const char *upperLeft = "Piece_C", *upperRight = "Piece_C", *lowerLeft = "Piece_C", *lowerRight = "Piece_C";
   if (row > 0 && opensOnto(row - 1, col)) {
     upperLeft = left ? "Piece_1" : "Piece_C_1";
     upperRight = right ? "Piece_2" : "Piece_C_1";
@@ -276,8 +270,9 @@ void AnimalBox::createSludge() {
     auto* quadrant = pc::Node::create();
     quadrant->setPosition(q.dCol * kQuarter, -q.dRow * kQuarter);
     sludgeHolder_->addChild(quadrant, 0, q.tag);
-    auto add = [quadrant](const std::string& frame, float rotation) {
-      auto* sprite = pc::Sprite::createWithFrameName(frame);
+    SharedLooks& shared = looks();
+    auto add = [quadrant, &shared](int layers, int piece, float rotation) {
+      auto* sprite = pc::Sprite::createWithFrame(shared.sludge(sludgePictureLayers(layers), piece));
       sprite->setRotation(rotation);
       quadrant->addChild(sprite);
     };
@@ -288,7 +283,7 @@ void AnimalBox::createSludge() {
     const int vLevel = GetBoxLevel(vRow, col), hLevel = GetBoxLevel(row, hCol),
               dLevel = GetBoxLevel(vRow, hCol);
     if (!vertical && !horizontal && !diagonal) {
-      add(sludgeFrame(level, q.edgePiece), 0);
+      add(level, q.edgePiece, 0);
       continue;
     }
     int thickest = 0;
@@ -296,13 +291,13 @@ void AnimalBox::createSludge() {
     if (horizontal) thickest = std::max(thickest, hLevel);
     if (diagonal) thickest = std::max(thickest, dLevel);
     if (thickest < level) {
-      add(sludgeFrame(thickest, 5), 0);
-      add(sludgeFrame(level, q.edgePiece), 0);
+      add(thickest, 5, 0);
+      add(level, q.edgePiece, 0);
       continue;
     }
-    add(sludgeFrame(level, 5), 0);
+    add(level, 5, 0);
     if (vertical && horizontal && vLevel > level && hLevel > level)
-      add(sludgeFrame(std::min(vLevel, hLevel), 6), q.rotation);
+      add(std::min(vLevel, hLevel), 6, q.rotation);
   }
 }
 
@@ -310,9 +305,8 @@ void AnimalBox::changeBoxType(AnimalBoxType type) {
   if (type != AnimalBoxType::Sludge || animalBoxType != AnimalBoxType::Sludge) return;
   if (level <= 1) animalBoxType = AnimalBoxType::Normal;
   --level;
-  auto* splash = pc::Sprite::create("UI/AnimalObj/Animal6/sludge1.png");
-  auto* frames = pc::Animation::create(1.0f / 12);
-  for (int i = 1; i <= 6; ++i) frames->addFrameWithFile("UI/AnimalObj/Animal6/sludge" + num(i) + ".png");
+  pc::Animation* frames = looks().clip(SharedLooks::kSludgeSplash);
+  auto* splash = pc::Sprite::createWithFrame(frames->frames().front().get());
   splash->runAction(pc::act::sequence({pc::act::animate(frames), pc::act::removeSelf()}));
   addChild(splash, kZSplash);
 }

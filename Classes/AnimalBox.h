@@ -16,10 +16,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "BoardTypes.h"
 #include "Property.h"
+#include "SharedLooks.h"
 #include "engine/core/Node.h"
 
 namespace pc {
@@ -77,7 +79,7 @@ class AnimalBox : public pc::Node {
   bool opensOnto(int row, int col) const;
   bool facesNoCell(int row, int col) const;
   const AnimalBox* boxAt(int row, int col) const;
-  void addFramePiece(const std::string& name, pc::Vec2 offset);
+  void addFramePiece(const char* name, pc::Vec2 offset);
   void addHoleFrame();
   void addInnerCorners();
   void addBoardEdge();
@@ -86,7 +88,11 @@ class AnimalBox : public pc::Node {
     return sludgeLookFrom([this](int dRow, int dCol) { return sludgeLevelAt(row + dRow, col + dCol); });
   }
 
+  // The board's looks; a tile made without a board has its own.
+  SharedLooks& looks();
+
   GameLayer* layer_ = nullptr;
+  std::unique_ptr<SharedLooks> ownLooks_;
   pc::Sprite* background_ = nullptr;
   pc::Node* framePieces_ = nullptr;
   pc::Node* sludgeHolder_ = nullptr;

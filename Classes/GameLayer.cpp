@@ -664,7 +664,7 @@ void GameLayer::removeAffectAnimal() {
       p->changeFunctionType(None);
       drawBeams(r, c, affect);
       if (affect != AffectHit) {
-        auto* burst = oneShotAnimation("eff/diffusion1/diffusion_", 11, 1.0f / 24);
+        auto* burst = oneShotAnimation(sharedLooks, SharedLooks::kPowerBurst);
         burst->setPosition(positionOfItem(r, c));
         addChild(burst, kZEffect);
       }
@@ -681,14 +681,14 @@ void GameLayer::drawBeams(int row, int col, AnimalAffect affect) {
   if (!column && !rowBeam) return;
   const pc::Vec2 at = positionOfItem(row, col);
   auto sparkle = [&](float degrees, pc::Vec2 travel) {
-    auto* s = pc::Sprite::create("eff/diffusion/diffusion_1_1.png");
+    auto* s = pc::Sprite::createWithFrame(sharedLooks.picture(SharedLooks::kBeamSparkle));
     s->setPosition(at);
     s->setRotation(degrees);
     s->runAction(act::sequence({act::moveBy(0.3f, travel), act::removeSelf()}));
     addChild(s, kZEffect);
   };
   auto beam = [&](float degrees, pc::Vec2 centre) {
-    auto* b = pc::Sprite::create("eff/diffusion/diffusion.png");
+    auto* b = pc::Sprite::createWithFrame(sharedLooks.picture(SharedLooks::kBeam));
     b->setPosition(centre);
     b->setRotation(degrees);
     b->setScale(1, 0);

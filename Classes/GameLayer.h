@@ -285,7 +285,7 @@ class GameLayer : public pc::Layer {
   // --- obstacles (GameLayerObstacles.cpp) ---
   void SlimeDevourToAnimal(AnimalObj* slime, AnimalObj* victim);
   void SlimeMoveEnd(pc::Node* node, AnimalObj* victim);
-  void replaceAnimated(AnimalObj* old, AnimalObj* fresh, const char* effectPrefix, int effectFrames);
+  void replaceAnimated(AnimalObj* old, AnimalObj* fresh, SharedLooks::Clip effectClip);
   void bombToStone(int row, int col);
   AnimalObj* changeToStone();
   bool isMudTarget(const AnimalObj* piece) const;

@@ -185,7 +185,7 @@ void GameLayer::InitSkillColor(pc::Node*) {
     const auto e = static_cast<size_t>(randomDraw() * static_cast<float>(candidates.size()));
     const size_t pick = std::min(e, candidates.size() - 1);  // r may round to exactly 1
     AnimalObj* chosen = candidates[pick];
-    auto* splash = oneShotAnimation("eff/Color/Color_", 13, 1.0f / 12);
+    auto* splash = oneShotAnimation(sharedLooks, SharedLooks::kColourSplash);
     splash->setColor(tint);
     splash->setPosition(chosen->position());
     addChild(splash, kZSplashEffect);

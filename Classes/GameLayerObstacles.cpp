@@ -138,7 +138,7 @@ void GameLayer::changeAnimal() {
       if (p->getAnimalStateType() == Changing) {
         replaceAnimated(p,
                         AnimalObj::create(r, c, static_cast<AnimalType>(p->getnextType()), 1, this, Changing),
-                        "eff/change/change_", 11);
+                        SharedLooks::kColourChange);
         playSound(kSoundColourChange);
       } else if (p->getAnimalStateType() == Bomb) {
         if (p->getLevel() >= 2) {
@@ -147,7 +147,7 @@ void GameLayer::changeAnimal() {
         }
         AnimalObj* stone = AnimalObj::create(r, c, Stone, 1, this, Normal);
         stone->setIsLock(true);  // no mud shot of its own bomb lands on it before it shows
-        replaceAnimated(p, stone, "eff/mud/mud_", 7);
+        replaceAnimated(p, stone, SharedLooks::kMudSplash);
         bombToStone(r, c);
         playSound(kSoundBombHits);
       }
@@ -159,8 +159,7 @@ void GameLayer::changeAnimal() {
 
 // `fresh` takes `old`'s cell at once, hidden; an effect plays on the cell while the old piece
 // shrinks, then the new one shows.
-void GameLayer::replaceAnimated(AnimalObj* old, AnimalObj* fresh, const char* effectPrefix,
-                                int effectFrames) {
+void GameLayer::replaceAnimated(AnimalObj* old, AnimalObj* fresh, SharedLooks::Clip effectClip) {
   const int r = old->getRow(), c = old->getCol();
   const pc::Vec2 at = positionOfItem(r, c);
   fresh->setPosition(at);
@@ -168,7 +167,7 @@ void GameLayer::replaceAnimated(AnimalObj* old, AnimalObj* fresh, const char* ef
   addChild(fresh, kZMarker);
   forgetPiece(old);
   animals[r * boardWidth + c] = fresh;
-  auto* effect = oneShotAnimation(effectPrefix, effectFrames, 1.0f / 16);
+  auto* effect = oneShotAnimation(sharedLooks, effectClip);
   effect->setPosition(at);
   addChild(effect, kZMarker + 1);
   old->runAction(act::sequence({act::scaleTo(kShrinkSeconds, kShrinkScale),
@@ -235,7 +234,7 @@ AnimalObj* GameLayer::changeToStone() {
 
 void GameLayer::moveEndBomb(pc::Node* node, AnimalObj* stone) {
   stone->setVisible(true);
-  auto* splash = oneShotAnimation("eff/mud/mud_", 7, 1.0f / 16);
+  auto* splash = oneShotAnimation(sharedLooks, SharedLooks::kMudSplash);
   splash->setPosition(stone->position());
   addChild(splash, kZMarker + 1);
   node->removeFromParent();

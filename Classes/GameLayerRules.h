@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AnimalObj.h"
+#include "SharedLooks.h"
 #include "UIUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
@@ -68,13 +69,10 @@ inline uint8_t decodeTileFlags(const std::string& letters) {
   return flags;
 }
 
-// A sprite that plays the numbered pictures `prefix`1.png .. `prefix`<count>.png once and
-// removes itself.
-inline pc::Sprite* oneShotAnimation(const char* prefix, int count, float delayPerFrame) {
-  auto* sprite = pc::Sprite::create(std::string(prefix) + "1.png");
-  auto* animation = pc::Animation::create(delayPerFrame);
-  for (int i = 1; i <= count; ++i)
-    animation->addFrameWithFile(std::string(prefix) + std::to_string(i) + ".png");
+// A sprite that plays one of the board's shared clips once and removes itself.
+inline pc::Sprite* oneShotAnimation(SharedLooks& looks, SharedLooks::Clip clip) {
+  pc::Animation* animation = looks.clip(clip);
+  auto* sprite = pc::Sprite::createWithFrame(animation->frames().front().get());
   sprite->runAction(act::sequence({act::animate(animation), act::removeSelf()}));
   return sprite;
 }

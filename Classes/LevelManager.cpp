@@ -1,5 +1,7 @@
 #include "LevelManager.h"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 #include "JsonRead.h"
@@ -9,6 +11,19 @@
 namespace {
 
 const char* const kReadError = "Read GridData Error~!!!!!!!!!";
+
+// A line as pc::log prints it: the complaints about a file are kept to be logged on every load.
+__attribute__((format(printf, 1, 2))) std::string printed(const char* format, ...) {
+  va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  std::string line(static_cast<size_t>(std::max(n, 0)), '\0');
+  if (n > 0) std::vsnprintf(line.data(), line.size() + 1, format, again);
+  va_end(again);
+  va_end(args);
+  return line;
+}
 
 bool isCodeLetter(char c, bool pieceLetters) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
@@ -23,11 +38,11 @@ std::string nonLetters(const std::string& code, bool pieceLetters) {
 }
 
 // A size from "visibleSize": negative or absurd values make a board with no cells.
-int boardSide(const Json::Value& size, const char* key, int level) {
+int boardSide(const Json::Value& size, const char* key, int level, std::vector<std::string>& complaints) {
   int value = jsonInt(size, key);
   if (value < 0 || value > LevelManager::kMaxBoardSide) {
-    pc::log("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty", level, key, value,
-            LevelManager::kMaxBoardSide);
+    complaints.push_back(printed("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty",
+                                 level, key, value, LevelManager::kMaxBoardSide));
     return 0;
   }
   return value;
@@ -54,6 +69,22 @@ pc::Size arraySize(const Json::Value& rows) {
   return {static_cast<float>(jsonSize(rows)), static_cast<float>(lastLength)};
 }
 
+BoardCodes boardCodes(const Json::Value& tiles, const Json::Value& pieces, pc::Size view) {
+  BoardCodes codes;
+  codes.width = static_cast<int>(view.width);
+  codes.height = static_cast<int>(view.height);
+  codes.rowCount = jsonSize(tiles);
+  codes.tiles = rectangularCodes(tiles, codes.rowCount, codes.width);
+  codes.pieces = rectangularCodes(pieces, codes.rowCount, codes.width);
+  for (int r = 0; r < codes.rowCount; ++r) {
+    for (int c = 0; c < codes.width; ++c) {
+      TileCode tile = LevelManager::decodeTile(codes.tileAt(r, c));
+      if (tile.portal) codes.transfers.push_back({r, c, tile.exitRowFromBottom, tile.exitCol});
+    }
+  }
+  return codes;
+}
+
 }  // namespace
 
 const std::string& BoardCodes::tileAt(int row, int col) const {
@@ -73,21 +104,12 @@ LevelManager* LevelManager::getInstance() {
   return instance;
 }
 
+LevelManager::LevelManager() : level_(std::make_shared<Definition>()) {}
+
 std::string LevelManager::levelFileName(int level) {
   char name[40];
   std::snprintf(name, sizeof name, "JSON/level_%04d.json", level);
   return name;
-}
-
-void LevelManager::clear() {
-  root_ = board_ = tiles_ = pieces_ = Json::Value();
-  recipes_.clear();
-  boosts_ = {};
-  starScores_ = {};
-  items_ = {};
-  levelType_ = ScoreLevel;
-  moveLimit_ = targetNumber_ = 0;
-  viewSize_ = tilesSize_ = piecesSize_ = pc::Size();
 }
 
 void LevelManager::InitLveleData(int level) {
@@ -99,39 +121,58 @@ void LevelManager::InitLveleData(int level) {
 void LevelManager::loadLevelText(int level, const std::string& text) { loadLevel(level, &text); }
 
 void LevelManager::loadLevel(int level, const std::string* text) {
-  clear();
+  const bool known = text && kept_ && level == keptLevel_ && *text == keptText_;
+  level_ = known ? kept_ : read(level, text);
+  if (text && !known) {
+    keptText_ = *text;
+    keptLevel_ = level;
+    kept_ = level_;
+  }
+  for (const std::string& line : level_->complaints) pc::log("%s", line.c_str());
+  targetNumber_ = level_->targetNumber;
+}
+
+LevelManager::Shared LevelManager::read(int level, const std::string* text) {
+  auto out = std::make_shared<Definition>();
+  std::vector<std::string>& complaints = out->complaints;
+  Json::Value root;
   std::string error;
-  const bool parsed = text && parseJsonText(*text, root_, error);
+  const bool parsed = text && parseJsonText(*text, root, error);
   if (!parsed) {
-    pc::log("%s", kReadError);
-    pc::log("%s: %s", levelFileName(level).c_str(), text ? error.c_str() : "missing or unreadable");
+    complaints.push_back(kReadError);
+    complaints.push_back(levelFileName(level) + ": " + (text ? error : "missing or unreadable"));
   }
 
-  board_ = jsonMember(root_, "board");
-  tiles_ = jsonArrayOrEmpty(jsonMember(board_, "tiles"));
-  pieces_ = jsonArrayOrEmpty(jsonMember(board_, "pieces"));
-  if (jsonSize(tiles_) > kMaxFileRows || jsonSize(pieces_) > kMaxFileRows) {
-    pc::log(
-        "level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
-        "left empty",
-        level, jsonSize(tiles_), jsonSize(pieces_), kMaxFileRows);
-    tiles_ = pieces_ = Json::Value(Json::arrayValue);
+  out->board = jsonMember(root, "board");
+  out->tiles = jsonArrayOrEmpty(jsonMember(out->board, "tiles"));
+  out->pieces = jsonArrayOrEmpty(jsonMember(out->board, "pieces"));
+  if (jsonSize(out->tiles) > kMaxFileRows || jsonSize(out->pieces) > kMaxFileRows) {
+    complaints.push_back(
+        printed("level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
+                "left empty",
+                level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
+    out->tiles = out->pieces = Json::Value(Json::arrayValue);
   }
-  const Json::Value& visible = jsonMember(board_, "visibleSize");
-  viewSize_ = {static_cast<float>(boardSide(visible, "width", level)),
-               static_cast<float>(boardSide(visible, "height", level))};
-  tilesSize_ = arraySize(tiles_);
-  piecesSize_ = arraySize(pieces_);
+  const Json::Value& visible = jsonMember(out->board, "visibleSize");
+  out->viewSize = {static_cast<float>(boardSide(visible, "width", level, complaints)),
+                   static_cast<float>(boardSide(visible, "height", level, complaints))};
+  out->tilesSize = arraySize(out->tiles);
+  out->piecesSize = arraySize(out->pieces);
+  out->codes = boardCodes(out->tiles, out->pieces, out->viewSize);
 
-  moveLimit_ = jsonInt(jsonMember(root_, "moveLimitObjective"), "moveLimit");
-  readObjective(root_, parsed ? level : 0);
-  starScores_ = {jsonInt(root_, "levelMasteryScore1"), jsonInt(root_, "levelMasteryScore2"),
-                 jsonInt(root_, "levelMasteryScore3")};
-  readBoosts(root_);
+  const Json::Value& chance = jsonMember(root, "gemSpawnChance");
+  out->spawnChance = {jsonInt(chance, "G"), jsonInt(chance, "R"), jsonInt(chance, "Y"), jsonInt(chance, "P"),
+                      jsonInt(chance, "B")};
+  out->moveLimit = jsonInt(jsonMember(root, "moveLimitObjective"), "moveLimit");
+  readObjective(*out, root, parsed ? level : 0);
+  out->starScores = {jsonInt(root, "levelMasteryScore1"), jsonInt(root, "levelMasteryScore2"),
+                     jsonInt(root, "levelMasteryScore3")};
+  readBoosts(*out, root);
+  return out;
 }
 
 // `level` is 0 when the file already failed to load, so only one problem is logged for it.
-void LevelManager::readObjective(const Json::Value& root, int level) {
+void LevelManager::readObjective(Definition& out, const Json::Value& root, int level) {
   const Json::Value& item = jsonMember(root, "itemObjective");
   const Json::Value& recipe = jsonMember(root, "recipeObjective");
   const struct {
@@ -145,63 +186,42 @@ void LevelManager::readObjective(const Json::Value& root, int level) {
       {RecipeLevel, jsonInt(recipe, "jsonVersion")},
       {ScoreLevel, jsonInt(jsonMember(root, "scoreObjective"), "targetScore")},
   };
-  items_[0] = counts[1].count;  // the count is read for every level, the bounds only for item levels
+  out.items[0] = counts[1].count;  // the count is read for every level, the bounds only for item levels
   for (const auto& candidate : counts) {
     if (candidate.count < 1) continue;
-    levelType_ = candidate.type;
-    targetNumber_ = candidate.count;
-    if (levelType_ == ItemLevel) {
-      items_[1] = jsonInt(item, "itemMinValue");
-      items_[2] = jsonInt(item, "itemMaxValue");
+    out.levelType = candidate.type;
+    out.targetNumber = candidate.count;
+    if (out.levelType == ItemLevel) {
+      out.items[1] = jsonInt(item, "itemMinValue");
+      out.items[2] = jsonInt(item, "itemMaxValue");
     }
-    if (levelType_ == RecipeLevel) {
+    if (out.levelType == RecipeLevel) {
       const Json::Value& list = jsonMember(recipe, "recipes");
       for (int i = 0; i < jsonSize(list); ++i) {
         const Json::Value& step = jsonElement(list, i);
-        recipes_.push_back({jsonString(step, "color").substr(0, 3), jsonInt(step, "count")});
+        out.recipes.push_back({jsonString(step, "color").substr(0, 3), jsonInt(step, "count")});
       }
     }
     return;
   }
   // No count above 0. Such a level could never be won or lost on its objective, so it is played
   // as a score level whose target is the one-star score: finishing with one star wins it.
-  levelType_ = ScoreLevel;
-  targetNumber_ = jsonInt(root, "levelMasteryScore1");
+  out.levelType = ScoreLevel;
+  out.targetNumber = jsonInt(root, "levelMasteryScore1");
   if (level > 0)
-    pc::log("level %d has no objective count above 0; played as a score level with target %d", level,
-            targetNumber_);
+    out.complaints.push_back(
+        printed("level %d has no objective count above 0; played as a score level with target %d", level,
+                out.targetNumber));
 }
 
-void LevelManager::readBoosts(const Json::Value& root) {
+void LevelManager::readBoosts(Definition& out, const Json::Value& root) {
   const Json::Value& boosts = jsonMember(root, "boosts");
   if (boosts.isNull()) {
-    boosts_ = {true, true, true};
+    out.boosts = {true, true, true};
     return;
   }
   auto enabled = [&](const char* key) { return jsonInt(jsonMember(boosts, key), "enabled") == 1; };
-  boosts_ = {enabled("preBoostSupergems"), enabled("preBoostThreeMoves"), enabled("preBoostColorSplash")};
-}
-
-std::array<int, 5> LevelManager::GetSpawnChance() const {
-  const Json::Value& chance = jsonMember(root_, "gemSpawnChance");
-  return {jsonInt(chance, "G"), jsonInt(chance, "R"), jsonInt(chance, "Y"), jsonInt(chance, "P"),
-          jsonInt(chance, "B")};
-}
-
-BoardCodes LevelManager::GetBoardCodes() const {
-  BoardCodes codes;
-  codes.width = static_cast<int>(viewSize_.width);
-  codes.height = static_cast<int>(viewSize_.height);
-  codes.rowCount = jsonSize(tiles_);
-  codes.tiles = rectangularCodes(tiles_, codes.rowCount, codes.width);
-  codes.pieces = rectangularCodes(pieces_, codes.rowCount, codes.width);
-  for (int r = 0; r < codes.rowCount; ++r) {
-    for (int c = 0; c < codes.width; ++c) {
-      TileCode tile = decodeTile(codes.tileAt(r, c));
-      if (tile.portal) codes.transfers.push_back({r, c, tile.exitRowFromBottom, tile.exitCol});
-    }
-  }
-  return codes;
+  out.boosts = {enabled("preBoostSupergems"), enabled("preBoostThreeMoves"), enabled("preBoostColorSplash")};
 }
 
 std::string LevelManager::codeLetters(const std::string& code) {

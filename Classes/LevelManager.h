@@ -8,11 +8,15 @@
 // Loading is lenient: a missing or malformed file logs "Read GridData Error~!!!!!!!!!" and the
 // values it could not read are 0; values of the wrong JSON type read as 0. petchain-lint is the
 // strict check of the same files.
+//
+// The file is read on every load, but parsed only when its text differs from the last text
+// loaded for the level: every play of a level starts by loading it.
 #pragma once
 
 #include <json/json.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,31 +33,32 @@ class LevelManager {
   // The same from the file's text, as if read from "JSON/level_%04d.json" of `level`.
   void loadLevelText(int level, const std::string& text);
 
-  Json::Value GetBoardData() const { return board_; }
-  Json::Value GetTilesData() const { return tiles_; }
-  Json::Value GetPiecesData() const { return pieces_; }
+  const Json::Value& GetBoardData() const { return level_->board; }
+  const Json::Value& GetTilesData() const { return level_->tiles; }
+  const Json::Value& GetPiecesData() const { return level_->pieces; }
   // The board's codes padded to a rectangle, with its portal pairs.
-  BoardCodes GetBoardCodes() const;
+  BoardCodes GetBoardCodes() const { return level_->codes; }
 
-  pc::Size GetViewSize() const { return viewSize_; }
+  pc::Size GetViewSize() const { return level_->viewSize; }
   // width = number of rows of the array, height = length of its last non-empty row.
-  pc::Size GetTilesSize() const { return tilesSize_; }
-  pc::Size GetPiecesSize() const { return piecesSize_; }
+  pc::Size GetTilesSize() const { return level_->tilesSize; }
+  pc::Size GetPiecesSize() const { return level_->piecesSize; }
 
   // Weights of G, R, Y, P, B for random pieces.
-  std::array<int, 5> GetSpawnChance() const;
+  std::array<int, 5> GetSpawnChance() const { return level_->spawnChance; }
 
-  LevelType GetLevelType() const { return levelType_; }
+  LevelType GetLevelType() const { return level_->levelType; }
+  // The objective's count; the play may change it (a jelly level counts its jelly).
   int GetTargetNumber() const { return targetNumber_; }
   void SetTargetNumber(int target) { targetNumber_ = target; }
-  int GetMoveLimit() const { return moveLimit_; }
-  const std::vector<RecipeType>& GetRecipeType() const { return recipes_; }
+  int GetMoveLimit() const { return level_->moveLimit; }
+  const std::vector<RecipeType>& GetRecipeType() const { return level_->recipes; }
   // numberOfItemsToBringDown, itemMinValue, itemMaxValue.
-  std::array<int, 3> GetItems() const { return items_; }
+  std::array<int, 3> GetItems() const { return level_->items; }
   // levelMasteryScore1, 2, 3: the scores for one, two and three stars.
-  std::array<int, 3> GetStarScore() const { return starScores_; }
+  std::array<int, 3> GetStarScore() const { return level_->starScores; }
   // Indexed as the boost dialogs count boosts: 0 = super gems, 1 = three moves, 2 = colour splash.
-  std::array<bool, 3> GetBoosts() const { return boosts_; }
+  std::array<bool, 3> GetBoosts() const { return level_->boosts; }
 
   // Code decoding shared by the board and the linter.
   static TileCode decodeTile(const std::string& code);
@@ -76,19 +81,33 @@ class LevelManager {
   static constexpr int kMaxFileRows = 1024;
 
  private:
-  LevelManager() = default;
-  void clear();
-  void loadLevel(int level, const std::string* text);  // no text: the file is missing
-  void readObjective(const Json::Value& root, int level);
-  void readBoosts(const Json::Value& root);
+  // What a level file says. It is never changed once read, so loads of the same text share it.
+  struct Definition {
+    Json::Value board, tiles, pieces;
+    BoardCodes codes;
+    std::array<int, 5> spawnChance{};
+    std::vector<RecipeType> recipes;
+    std::array<bool, 3> boosts{};
+    std::array<int, 3> starScores{};
+    std::array<int, 3> items{};
+    LevelType levelType = ScoreLevel;
+    int moveLimit = 0;
+    int targetNumber = 0;
+    pc::Size viewSize, tilesSize, piecesSize;
+    std::vector<std::string> complaints;  // what reading the file logged, logged again on every load
+  };
+  using Shared = std::shared_ptr<const Definition>;
 
-  Json::Value root_, board_, tiles_, pieces_;
-  std::vector<RecipeType> recipes_;
-  std::array<bool, 3> boosts_{};
-  std::array<int, 3> starScores_{};
-  std::array<int, 3> items_{};
-  LevelType levelType_ = ScoreLevel;
-  int moveLimit_ = 0;
+  LevelManager();
+  void loadLevel(int level, const std::string* text);  // no text: the file is missing
+  static Shared read(int level, const std::string* text);
+  static void readObjective(Definition& out, const Json::Value& root, int level);
+  static void readBoosts(Definition& out, const Json::Value& root);
+
+  Shared level_;  // never null
   int targetNumber_ = 0;
-  pc::Size viewSize_, tilesSize_, piecesSize_;
+  // The last text loaded, its level and what it says.
+  std::string keptText_;
+  int keptLevel_ = 0;
+  Shared kept_;
 };

@@ -24,12 +24,18 @@ constexpr ClipSource kClips[] = {
     {"UI/AnimalObj/Animal6/scarecrow_", 6, 1.0f / 24, 1},
     {"UI/AnimalObj/Animal6/scarecrow_", 6, 1.0f / 12, 1},
     {"UI/AnimalObj/Slime/Slime_tongue", 5, 1.0f / 6, 2},
+    {"UI/AnimalObj/Animal6/sludge", 6, 1.0f / 12, 1},
+    {"eff/diffusion1/diffusion_", 11, 1.0f / 24, 1},
+    {"eff/change/change_", 11, 1.0f / 16, 1},
+    {"eff/mud/mud_", 7, 1.0f / 16, 1},
+    {"eff/Color/Color_", 13, 1.0f / 12, 1},
 };
 static_assert(std::size(kClips) == SharedLooks::kClipCount);
 
 // By SharedLooks::Picture.
 constexpr const char* kPictures[] = {"UI/GameUI/game_animal_down.png", "eff/createshock/shock_1.png",
-                                     "eff/halo.png"};
+                                     "eff/halo.png", "eff/diffusion/diffusion.png",
+                                     "eff/diffusion/diffusion_1_1.png"};
 static_assert(std::size(kPictures) == SharedLooks::kPictureCount);
 
 pc::Animation* sheetFrames(const std::string& prefix, int count, float delay) {
@@ -75,4 +81,35 @@ pc::Animation* SharedLooks::clip(Clip which) {
   for (int i = 1; i <= source.count; ++i)
     animation->addFrameWithFile(source.prefix + std::to_string(i) + ".png");
   return animation.get();
+}
+
+void SharedLooks::ensureCellSheets() {
+  if (cellSheetsLoaded_) return;
+  auto& cache = pc::SpriteFrameCache::shared();
+  for (const char* sheet : {"UI/MapTiled/MapTiled.plist", "UI/sludge/sludge.plist"})
+    if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
+  cellSheetsLoaded_ = true;
+}
+
+pc::SpriteFrame* SharedLooks::cellBackground(bool even) {
+  ensureCellSheets();
+  auto& frame = cellBackgrounds_[even ? 0 : 1];
+  if (!frame) frame = pc::SpriteFrameCache::shared().frame(even ? "game_map_1.png" : "game_map_2.png");
+  return frame.get();
+}
+
+pc::SpriteFrame* SharedLooks::sludge(int layers, int piece) {
+  assert(layers >= 1 && layers <= kSludgeLayers && piece >= 1 && piece <= kSludgePieces);
+  ensureCellSheets();
+  auto& frame = sludge_[layers - 1][piece - 1];
+  if (!frame)
+    frame = pc::SpriteFrameCache::shared().frame("sludge_" + std::to_string(layers) + "_" +
+                                                 std::to_string(piece) + ".png");
+  return frame.get();
+}
+
+pc::SpriteFrame* SharedLooks::framePiece(const char* name) {
+  auto& frame = framePieces_[name];
+  if (!frame) frame = pc::SpriteFrame::createFromFile("UI/Piece/" + std::string(name) + ".png");
+  return frame.get();
 }

@@ -71,11 +71,35 @@ int32_t UIUtil::millisecondNow() {
   return static_cast<int32_t>(now.seconds * 1000 + now.microseconds / 1000);
 }
 
-bool UIUtil::throttled(int id, const std::string& file, int32_t now) const {
+const std::array<UIUtil::Sound, UIUtil::kLastSound + 1>& UIUtil::sounds() {
+  static const auto table = [] {
+    std::array<Sound, kLastSound + 1> out;
+    for (int id = 1; id <= kLastSound; ++id) {
+      out[id].file = soundFile(id);
+      out[id].slot = id;
+      for (int earlier = 1; earlier < id; ++earlier)
+        if (out[earlier].file == out[id].file) {
+          out[id].slot = earlier;
+          break;
+        }
+    }
+    return out;
+  }();
+  return table;
+}
+
+std::map<std::string, int32_t> UIUtil::lastPlayedTable() const {
+  std::map<std::string, int32_t> table;
+  for (int slot = 1; slot <= kLastSound; ++slot)
+    if (m_lastPlayed[slot]) table[sounds()[slot].file] = *m_lastPlayed[slot];
+  return table;
+}
+
+bool UIUtil::throttled(int id, int slot, int32_t now) const {
   if (id >= 1 && id <= 9) return false;
-  const auto last = m_lastPlayed.find(file);
-  if (last == m_lastPlayed.end()) return false;
-  const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(last->second));
+  const std::optional<int32_t>& last = m_lastPlayed[slot];
+  if (!last) return false;
+  const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(*last));
   // A clock set back gives a negative time since the last start: play rather than stay silent
   // until the clock catches up.
   if (elapsed < 0) return false;
@@ -83,12 +107,13 @@ bool UIUtil::throttled(int id, const std::string& file, int32_t now) const {
 }
 
 void UIUtil::playSound(int id) {
-  const std::string file = soundFile(id);
-  if (file.empty()) return;
+  if (id < 1 || id > kLastSound) return;
+  const Sound& sound = sounds()[id];
+  if (sound.file.empty()) return;
   const int32_t now = millisecondNow();
-  if (throttled(id, file, now)) return;
-  m_lastPlayed[file] = now;
-  pc::Audio::shared().playEffect(file);
+  if (throttled(id, sound.slot, now)) return;
+  m_lastPlayed[sound.slot] = now;
+  pc::Audio::shared().playEffect(sound.file);
 }
 
 void UIUtil::PlayMusic(int, bool loop) { pc::Audio::shared().playMusic(kMusic, loop); }

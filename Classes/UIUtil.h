@@ -14,8 +14,10 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -45,9 +47,9 @@ class UIUtil : public pc::Ref {
   // centred on it.
   static pc::Sprite* createDialogBackdrop();
   // When each file last started, by path (millisecondNow values).
-  const std::map<std::string, int32_t>& lastPlayedTable() const { return m_lastPlayed; }
+  std::map<std::string, int32_t> lastPlayedTable() const;
   // Forgets every start (tests that pin the wall clock again from the same moment).
-  void clearSoundTimes() { m_lastPlayed.clear(); }
+  void clearSoundTimes() { m_lastPlayed = {}; }
 
   // Builders of image buttons; the callback gets the button as sender. Each takes ownership of
   // the two sprites, which must not have a parent yet.
@@ -88,8 +90,16 @@ class UIUtil : public pc::Ref {
   static pc::MenuItem::Callback bind(T* target, void (T::*selector)(pc::Ref*)) {
     return [target, selector](pc::Ref* sender) { (target->*selector)(sender); };
   }
-  bool throttled(int id, const std::string& file, int32_t now) const;
+  static constexpr int kLastSound = 58;
+  // A sound plays on most moves: its file and the slot of its start time are worked out once.
+  struct Sound {
+    std::string file;  // "" for numbers that play nothing
+    int slot = 0;      // the lowest number with the same file
+  };
+  static const std::array<Sound, kLastSound + 1>& sounds();
+  bool throttled(int id, int slot, int32_t now) const;
 
   static UIUtil* m_uiUtil;
-  std::map<std::string, int32_t> m_lastPlayed;
+  // When the file of each slot last started (millisecondNow values), by slot.
+  std::array<std::optional<int32_t>, kLastSound + 1> m_lastPlayed{};
 };

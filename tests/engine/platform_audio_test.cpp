@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
+#include "headless/RecordingAudio.h"
 
 using pc::Audio;
 using pc::SoundEvent;
@@ -99,6 +100,18 @@ TEST_F(AudioTest, ASoundIsLookedUpAgainWhenTheFoldersChange) {
   pc::FileUtils::shared().setFixtureFolder(sounds.path());
   audio.playEffect("music/click.ogg");
   EXPECT_EQ(h.effectCount("music/click.ogg"), 2);
+}
+
+// The recorder names a file by its resource path under the folders searched when it plays.
+TEST_F(AudioTest, TheRecordedPathFollowsTheFolders) {
+  pc::RecordingAudio recorder;
+  const std::string full = sounds.file("music/click.ogg");
+  recorder.playEffect(full, 1);
+  pc::FileUtils::shared().setFixtureFolder("");  // the file is no longer a resource
+  recorder.playEffect(full, 1);
+  ASSERT_EQ(recorder.events().size(), 2u);
+  EXPECT_EQ(recorder.events()[0].path, "music/click.ogg");
+  EXPECT_EQ(recorder.events()[1].path, full);
 }
 
 }  // namespace

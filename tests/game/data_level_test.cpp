@@ -329,4 +329,26 @@ TEST_F(LevelFile, LoadingReplacesThePreviousLevel) {
   EXPECT_EQ(lm->GetBoosts(), (std::array<bool, 3>{true, true, true}));
 }
 
+TEST_F(LevelFile, ALevelLoadedAgainIsTheFileAsReadWithItsComplaints) {
+  const std::string text =
+      R"({"levelMasteryScore1": 700, "board": {"visibleSize": {"width": -1, "height": 2}}})";
+  writeResource("JSON/level_0503.json", text);
+  LevelManager* lm = LevelManager::getInstance();
+  lm->InitLveleData(503);
+  lm->SetTargetNumber(5);  // a play counting its objective
+  lines_.clear();
+  lm->InitLveleData(503);
+  EXPECT_EQ(lm->GetTargetNumber(), 700);
+  EXPECT_EQ(lm->GetViewSize(), pc::Size(0, 2));
+  EXPECT_TRUE(logged("level 503: visibleSize.width -1 is outside 0..64"));
+  EXPECT_TRUE(logged("level 503 has no objective count above 0"));
+
+  // The same text as another level's file speaks of that level.
+  writeResource("JSON/level_0504.json", text);
+  lines_.clear();
+  lm->InitLveleData(504);
+  EXPECT_TRUE(logged("level 504 has no objective count above 0"));
+  EXPECT_FALSE(logged("level 503"));
+}
+
 }  // namespace

@@ -12,10 +12,21 @@ void RecordingAudio::record(SoundEvent::Kind kind, const std::string& fullPath, 
   event.kind = kind;
   event.frame = director.frameCount();
   event.gameTime = director.gameTime();
-  event.path = fullPath.empty() ? "" : FileUtils::shared().resourcePath(fullPath);
+  if (!fullPath.empty()) event.path = resourcePath(fullPath);
   event.volume = volume;
   event.loop = loop;
   events_.push_back(std::move(event));
+}
+
+const std::string& RecordingAudio::resourcePath(const std::string& fullPath) {
+  const FileUtils& files = FileUtils::shared();
+  if (resourcePathsRevision_ != files.foldersRevision()) {
+    resourcePaths_.clear();
+    resourcePathsRevision_ = files.foldersRevision();
+  }
+  auto it = resourcePaths_.find(fullPath);
+  if (it == resourcePaths_.end()) it = resourcePaths_.emplace(fullPath, files.resourcePath(fullPath)).first;
+  return it->second;
 }
 
 void RecordingAudio::preloadEffect(const std::string& fullPath) {

@@ -8,7 +8,9 @@
 //   for (const pc::SoundEvent& e : audio.events()) ...
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/Backends.h"
@@ -43,10 +45,14 @@ class RecordingAudio : public AudioBackend {
 
  private:
   void record(SoundEvent::Kind kind, const std::string& fullPath, float volume, bool loop = false);
+  // The resource path of a full path, kept until the search folders change: effects repeat.
+  const std::string& resourcePath(const std::string& fullPath);
   std::vector<SoundEvent> events_;
   std::vector<std::string> preloaded_;
   bool musicPlaying_ = false, musicPaused_ = false;
   float musicVolume_ = 1;
+  std::unordered_map<std::string, std::string> resourcePaths_;
+  uint64_t resourcePathsRevision_ = 0;
 };
 
 }  // namespace pc

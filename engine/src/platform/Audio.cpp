@@ -24,7 +24,8 @@ Audio& Audio::shared() {
   return instance;
 }
 
-std::string Audio::resolve(const std::string& path) {
+const std::string& Audio::resolve(const std::string& path) {
+  static const std::string kMissing;
   const FileUtils& files = FileUtils::shared();
   if (foundRevision_ != files.foldersRevision()) {
     found_.clear();
@@ -32,20 +33,19 @@ std::string Audio::resolve(const std::string& path) {
   }
   if (auto it = found_.find(path); it != found_.end()) return it->second;
   std::string full = files.fullPath(path);
-  if (!full.empty()) found_.emplace(path, full);
-  if (full.empty() && reportedMissing_.insert(path).second) {
+  if (!full.empty()) return found_.emplace(path, std::move(full)).first->second;
+  if (reportedMissing_.insert(path).second)
     log("Audio: cannot find the sound \"%s\"; it stays silent", path.c_str());
-  }
-  return full;
+  return kMissing;
 }
 
 void Audio::preloadMusic(const std::string& path) {
-  const std::string full = resolve(path);
+  const std::string& full = resolve(path);
   if (!full.empty() && backend()) backend()->preloadMusic(full);
 }
 
 void Audio::playMusic(const std::string& path, bool loop) {
-  const std::string full = resolve(path);
+  const std::string& full = resolve(path);
   if (!full.empty() && backend()) backend()->playMusic(full, loop, musicVolume_);
 }
 
@@ -69,12 +69,12 @@ void Audio::setMusicVolume(float volume) {
 }
 
 void Audio::preloadEffect(const std::string& path) {
-  const std::string full = resolve(path);
+  const std::string& full = resolve(path);
   if (!full.empty() && backend()) backend()->preloadEffect(full);
 }
 
 void Audio::playEffect(const std::string& path) {
-  const std::string full = resolve(path);
+  const std::string& full = resolve(path);
   if (!full.empty() && backend()) backend()->playEffect(full, effectsVolume_);
 }
 

@@ -34,7 +34,7 @@ class Audio {
  private:
   // The full path of a sound, or "" after logging (once per path) that it is missing. Found
   // paths are kept until the search folders change: a sound plays on every move.
-  std::string resolve(const std::string& path);
+  const std::string& resolve(const std::string& path);
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::set<std::string> reportedMissing_;
   std::unordered_map<std::string, std::string> found_;
