@@ -82,8 +82,7 @@ void Audio::setEffectsVolume(float volume) { effectsVolume_ = clampVolume(volume
 
 void Audio::reset() {
   musicVolume_ = effectsVolume_ = 1;
-  reportedMissing_.clear();
-  found_.clear();
+  reportedMissing_.clear();  // found paths stay: they are forgotten when the search folders change
 }
 
 }  // namespace pc

@@ -55,11 +55,13 @@ FileUtils& FileUtils::shared() {
 }
 
 void FileUtils::setSearchFolders(std::vector<std::string> folders) {
+  if (folders == folders_) return;  // found paths stay valid: a bot sets the same folders each play
   folders_ = std::move(folders);
   ++revision_;
 }
 
 void FileUtils::setFixtureFolder(const std::string& folder) {
+  if (folder == fixture_) return;
   fixture_ = folder;
   ++revision_;
 }

@@ -28,7 +28,7 @@ class Audio {
   void setEffectsVolume(float volume);  // 0..1
   float effectsVolume() const { return effectsVolume_; }
 
-  // Back to full volumes and no reported paths (tests).
+  // Back to full volumes, and a missing sound is reported again (tests, each scripted play).
   void reset();
 
  private:
