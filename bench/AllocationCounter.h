@@ -1,16 +1,24 @@
 // Counting heap allocations in a benchmark program: this header replaces the global operator new
 // and delete, so include it in exactly one source file of a program (each bench_<name> is one).
 //
-//   const long before = g_allocations.load();
+//   const long before = allocationsSoFar();
 //   ... the work that must not allocate ...
-//   state.counters["allocs"] = g_allocations.load() - before;
+//   state.counters["allocs"] = allocationsSoFar() - before;
 #pragma once
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/Ref.h"
+
 inline std::atomic<long> g_allocations{0};
+
+// Heap allocations, and the engine objects made from their own free lists (those are
+// allocations too, even when no heap call is made).
+inline long allocationsSoFar() {
+  return g_allocations.load() + static_cast<long>(pc::Ref::objectsMade());
+}
 
 namespace bench_detail {
 __attribute__((noinline)) inline void* countedAllocation(std::size_t size) {

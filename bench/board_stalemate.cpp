@@ -56,7 +56,7 @@ struct SettledBoard {
 };
 
 void countAllocations(benchmark::State& state, long before, long checks) {
-  const long allocations = g_allocations.load() - before;
+  const long allocations = allocationsSoFar() - before;
   state.counters["allocs_per_check"] =
       checks ? static_cast<double>(allocations) / static_cast<double>(checks) : 0;
   if (allocations != 0) state.SkipWithError("the check allocated");
@@ -67,7 +67,7 @@ void BM_StalemateCheckAfterAMove9x9(benchmark::State& state) {
   SettledBoard settled(true);
   if (!settled.ok()) state.SkipWithError("board did not settle");
   if (settled.board->CheckGameStalemate()) state.SkipWithError("the board has no chain");
-  const long before = g_allocations.load();
+  const long before = allocationsSoFar();
   long checks = 0;
   for (auto _ : state) {
     settled.board->CheckStalemate();
@@ -84,7 +84,7 @@ BENCHMARK(BM_StalemateCheckAfterAMove9x9)
 void BM_StalemateTestFullScan9x9(benchmark::State& state) {
   SettledBoard settled(false);
   if (!settled.ok()) state.SkipWithError("board did not settle");
-  const long before = g_allocations.load();
+  const long before = allocationsSoFar();
   long checks = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(settled.board->CheckGameStalemate());

@@ -31,13 +31,13 @@ void BM_BoardTickSettled9x9(benchmark::State& state) {
   harness.stepSeconds(1);  // the first updates run; nothing falls on a full board
   if (!board->boardIdle || board->anyPieceRunning(kTagMoving)) state.SkipWithError("board did not settle");
 
-  const long before = g_allocations.load();
+  const long before = allocationsSoFar();
   long ticks = 0;
   for (auto _ : state) {
     board->update(0.06f);
     ++ticks;
   }
-  const long allocations = g_allocations.load() - before;
+  const long allocations = allocationsSoFar() - before;
   state.counters["allocs_per_tick"] =
       ticks ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0;
   if (allocations != 0) state.SkipWithError("the tick allocated");

@@ -22,9 +22,18 @@
 
 namespace pc {
 
+namespace {
+thread_local unsigned long made = 0;
+}  // namespace
+
+unsigned long Ref::objectsMade() { return made; }
+
 #ifdef PC_REF_MEMORY_FROM_HEAP
 
-void* Ref::operator new(std::size_t size) { return ::operator new(size); }
+void* Ref::operator new(std::size_t size) {
+  ++made;
+  return ::operator new(size);
+}
 void Ref::operator delete(void* block, std::size_t) { ::operator delete(block); }
 
 #else
@@ -61,6 +70,7 @@ FreeBlock* carveSlab(std::size_t blockBytes) {
 }  // namespace
 
 void* Ref::operator new(std::size_t size) {
+  ++made;
   if (size > kLargest) return ::operator new(size);
   FreeBlock*& list = freeLists[sizeClass(size)];
   if (!list) list = carveSlab(sizeClass(size) * kGranule);

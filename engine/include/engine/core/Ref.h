@@ -38,6 +38,8 @@ class Ref {
   // the size a delete passes is the object's own, as the destructor is virtual.
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size);
+  // Objects made so far on this thread, for counting allocations: most never reach the heap.
+  static unsigned long objectsMade();
 
  protected:
   Ref() = default;
