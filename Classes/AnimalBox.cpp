@@ -61,12 +61,6 @@ bool AnimalBox::init(int r, int c, AnimalBoxType type, int lv, GameLayer* layer)
   return true;
 }
 
-SharedLooks& AnimalBox::looks() {
-  if (layer_) return layer_->sharedLooks;
-  if (!ownLooks_) ownLooks_ = std::make_unique<SharedLooks>();
-  return *ownLooks_;
-}
-
 void AnimalBox::InitBox() {
   background_ = pc::Sprite::createWithFrame(looks().cellBackground((row + col) % 2 == 0));
   // Empty and wall cells are holes in the board: their frame pieces border the level's picture.
@@ -305,8 +299,5 @@ void AnimalBox::changeBoxType(AnimalBoxType type) {
   if (type != AnimalBoxType::Sludge || animalBoxType != AnimalBoxType::Sludge) return;
   if (level <= 1) animalBoxType = AnimalBoxType::Normal;
   --level;
-  pc::Animation* frames = looks().clip(SharedLooks::kSludgeSplash);
-  auto* splash = pc::Sprite::createWithFrame(frames->frames().front().get());
-  splash->runAction(pc::act::sequence({pc::act::animate(frames), pc::act::removeSelf()}));
-  addChild(splash, kZSplash);
+  addChild(looks().playedOnce(SharedLooks::kSludgeSplash), kZSplash);
 }

@@ -88,11 +88,10 @@ class AnimalBox : public pc::Node {
     return sludgeLookFrom([this](int dRow, int dCol) { return sludgeLevelAt(row + dRow, col + dCol); });
   }
 
-  // The board's looks; a tile made without a board has its own.
-  SharedLooks& looks();
+  SharedLooks& looks() { return looks_.of(layer_); }
 
   GameLayer* layer_ = nullptr;
-  std::unique_ptr<SharedLooks> ownLooks_;
+  BoardLooks looks_;
   pc::Sprite* background_ = nullptr;
   pc::Node* framePieces_ = nullptr;
   pc::Node* sludgeHolder_ = nullptr;

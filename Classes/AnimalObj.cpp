@@ -44,17 +44,6 @@ constexpr int kZHitAnimation = 600;  // hit and removal animations sit above eve
 constexpr pc::Vec2 kCageLabelOffset{28, -30};
 constexpr pc::Vec2 kBombLabelOffset{-8, -10};
 
-pc::Sprite* firstFrameOf(pc::Animation* animation) {
-  return pc::Sprite::createWithFrame(animation->frames().front().get());
-}
-
-// A sprite that plays `animation` once from its first frame and removes itself.
-pc::Sprite* oneShot(pc::Animation* animation) {
-  auto* sprite = firstFrameOf(animation);
-  sprite->runAction(pc::act::sequence({pc::act::animate(animation), pc::act::removeSelf()}));
-  return sprite;
-}
-
 std::string cageLabelText(int value) { return ":" + num(value); }
 
 // Stone and scarecrow pictures exist for strengths 1..3; other strengths show the nearest.
@@ -100,12 +89,6 @@ bool AnimalObj::init(int r, int c, AnimalType type, int lv, GameLayer* layer, An
   layer_ = layer;
   InitObj();
   return true;
-}
-
-SharedLooks& AnimalObj::sharedLooks() {
-  if (layer_) return layer_->sharedLooks;
-  if (!ownLooks_) ownLooks_ = std::make_unique<SharedLooks>();
-  return *ownLooks_;
 }
 
 void AnimalObj::InitObj() {
@@ -303,7 +286,7 @@ void AnimalObj::addPowerLooks(pc::Node* holder, AnimalFunction function) {
   if (isAnimal()) holder->addChild(pc::Sprite::createWithFrame(shared.pet(animalType).ring.get()));
   pc::Animation* turning = shared.clip(SharedLooks::kArrows);
   auto addArrows = [holder, turning](float rotation) {
-    auto* arrows = firstFrameOf(turning);
+    auto* arrows = SharedLooks::onFirstFrame(turning);
     arrows->setRotation(rotation);
     arrows->runAction(pc::act::forever(pc::act::animate(turning)));
     holder->addChild(arrows);
@@ -365,19 +348,19 @@ void AnimalObj::addDebrisBursts() {
 void AnimalObj::removeAnimal() {
   auto shrinkLooks = [this] { container_->runAction(pc::act::scaleTo(0.2f, 0)); };
   if (isAnimal()) {
-    addChild(oneShot(sharedLooks().pet(animalType).pop.get()));
+    addChild(SharedLooks::playedOnce(sharedLooks().pet(animalType).pop.get()));
     shrinkLooks();
   } else if (animalType == Stone) {
-    auto* crumble = oneShot(sharedLooks().clip(SharedLooks::kStoneCrumble));
+    auto* crumble = sharedLooks().playedOnce(SharedLooks::kStoneCrumble);
     crumble->setPosition(0, -10);
     addChild(crumble, kZHitAnimation);
     addDebrisBursts();
     container_->setVisible(false);
   } else if (animalType == Slime) {
-    addChild(oneShot(sharedLooks().clip(SharedLooks::kSlimePop)));
+    addChild(sharedLooks().playedOnce(SharedLooks::kSlimePop));
     shrinkLooks();
   } else if (animalType == Scarecrow) {
-    addChild(oneShot(sharedLooks().clip(SharedLooks::kScarecrowFall)));
+    addChild(sharedLooks().playedOnce(SharedLooks::kScarecrowFall));
     shrinkLooks();
   }
   // Colours and Diamond have no picture: the node goes when its cell is emptied.
@@ -407,7 +390,7 @@ void AnimalObj::bombNext() {
 void AnimalObj::changeObjType(AnimalType kind) {
   if (kind != animalType) return;
   if (kind == Stone) {
-    auto* crack = oneShot(sharedLooks().clip(SharedLooks::kStoneCrumble));
+    auto* crack = sharedLooks().playedOnce(SharedLooks::kStoneCrumble);
     crack->setPosition(0, -10);
     addChild(crack, kZHitAnimation);
     addDebrisBursts();
@@ -416,6 +399,6 @@ void AnimalObj::changeObjType(AnimalType kind) {
   } else if (kind == Scarecrow) {
     --level;
     mainSprite_->setTexture(blockPicture(Scarecrow, level));
-    addChild(oneShot(sharedLooks().clip(SharedLooks::kScarecrowHit)));
+    addChild(sharedLooks().playedOnce(SharedLooks::kScarecrowHit));
   }
 }

@@ -104,8 +104,7 @@ class AnimalObj : public pc::Node {
   ~AnimalObj() override;
 
  private:
-  // The board's shared looks; a piece without a board keeps its own.
-  SharedLooks& sharedLooks();
+  SharedLooks& sharedLooks() { return looks_.of(layer_); }
   void initAnimalLooks(const SharedLooks::Pet& pet);
   void initBombLooks();
   void initCage();
@@ -118,7 +117,7 @@ class AnimalObj : public pc::Node {
   bool isAnimal() const { return isAnimalColour(animalType); }
 
   GameLayer* layer_ = nullptr;
-  std::unique_ptr<SharedLooks> ownLooks_;
+  BoardLooks looks_;
   // Child nodes; the container holds every look so removal can shrink them together.
   pc::Node* container_ = nullptr;
   pc::Sprite* mainSprite_ = nullptr;  // head, block, bomb, slime, diamond or colours picture

@@ -664,7 +664,7 @@ void GameLayer::removeAffectAnimal() {
       p->changeFunctionType(None);
       drawBeams(r, c, affect);
       if (affect != AffectHit) {
-        auto* burst = oneShotAnimation(sharedLooks, SharedLooks::kPowerBurst);
+        auto* burst = sharedLooks.playedOnce(SharedLooks::kPowerBurst);
         burst->setPosition(positionOfItem(r, c));
         addChild(burst, kZEffect);
       }

@@ -369,4 +369,3 @@ inline uint8_t GameLayer::tileFlags(int row, int col) const {
   const size_t index = static_cast<size_t>(fileIndex(row, col));
   return index < tileFlags_.size() ? tileFlags_[index] : 0;
 }
-

@@ -185,7 +185,7 @@ void GameLayer::InitSkillColor(pc::Node*) {
     const auto e = static_cast<size_t>(randomDraw() * static_cast<float>(candidates.size()));
     const size_t pick = std::min(e, candidates.size() - 1);  // r may round to exactly 1
     AnimalObj* chosen = candidates[pick];
-    auto* splash = oneShotAnimation(sharedLooks, SharedLooks::kColourSplash);
+    auto* splash = sharedLooks.playedOnce(SharedLooks::kColourSplash);
     splash->setColor(tint);
     splash->setPosition(chosen->position());
     addChild(splash, kZSplashEffect);

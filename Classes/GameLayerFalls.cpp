@@ -12,6 +12,8 @@ using namespace board;
 
 namespace {
 
+static_assert(LevelManager::kMaxBoardSide <= 64, "a column's rows are the bits of one 64-bit mask");
+
 uint64_t rowBit(int row) { return uint64_t{1} << row; }
 bool has(uint64_t mask, int row) { return (mask >> row) & 1; }
 void setBit(uint64_t& mask, uint64_t bit, bool on) { mask = on ? mask | bit : mask & ~bit; }
@@ -77,7 +79,8 @@ void GameLayer::noteCell(int row, int col) {
 }
 
 AnimalObj* GameLayer::shiftPiece(int fromRow, int fromCol, int toRow, int toCol) {
-  assert(!has(refill_[static_cast<size_t>(fromCol)].blocks, fromRow) && "a piece that stops falls never moves");
+  assert(!has(refill_[static_cast<size_t>(fromCol)].blocks, fromRow) &&
+         "a piece that stops falls never moves");
   AnimalObj* p = animals[fromRow * boardWidth + fromCol];
   animals[fromRow * boardWidth + fromCol] = nullptr;
   animals[toRow * boardWidth + toCol] = p;
@@ -304,7 +307,8 @@ void GameLayer::checkDiamondDown(int col) {
   for (int r = boardHeight - 1; r >= 0; --r) {
     if (!has(column.open, r) || has(column.exit, r) || has(column.held, r)) continue;
     if (r > 0 && col > 0 && slides(r, col - 1)) slideDiamond(r, col, col - 1);
-    if (!has(column.held, r) && r > 0 && col + 1 < boardWidth && slides(r, col + 1)) slideDiamond(r, col, col + 1);
+    if (!has(column.held, r) && r > 0 && col + 1 < boardWidth && slides(r, col + 1))
+      slideDiamond(r, col, col + 1);
   }
 }
 

@@ -39,12 +39,13 @@ void GameLayer::upSludge(int row, int col) {
   if (!reader) return;
   int levels[5][5];
   for (int dRow = -2; dRow <= 2; ++dRow)
-    for (int dCol = -2; dCol <= 2; ++dCol) levels[dRow + 2][dCol + 2] = reader->sludgeLevelAt(row + dRow, col + dCol);
+    for (int dCol = -2; dCol <= 2; ++dCol)
+      levels[dRow + 2][dCol + 2] = reader->sludgeLevelAt(row + dRow, col + dCol);
   for (int dRow = -1; dRow <= 1; ++dRow)
     for (int dCol = -1; dCol <= 1; ++dCol)
       if (AnimalBox* box = boxAt(row + dRow, col + dCol))
-        box->upSludge(AnimalBox::sludgeLookFrom(
-            [&](int r, int c) { return levels[dRow + r + 2][dCol + c + 2]; }));
+        box->upSludge(
+            AnimalBox::sludgeLookFrom([&](int r, int c) { return levels[dRow + r + 2][dCol + c + 2]; }));
 }
 
 // A chain piece's hits on the stones, scarecrows and slime above, below, left and right of it.
@@ -167,7 +168,7 @@ void GameLayer::replaceAnimated(AnimalObj* old, AnimalObj* fresh, SharedLooks::C
   addChild(fresh, kZMarker);
   forgetPiece(old);
   animals[r * boardWidth + c] = fresh;
-  auto* effect = oneShotAnimation(sharedLooks, effectClip);
+  auto* effect = sharedLooks.playedOnce(effectClip);
   effect->setPosition(at);
   addChild(effect, kZMarker + 1);
   old->runAction(act::sequence({act::scaleTo(kShrinkSeconds, kShrinkScale),
@@ -234,7 +235,7 @@ AnimalObj* GameLayer::changeToStone() {
 
 void GameLayer::moveEndBomb(pc::Node* node, AnimalObj* stone) {
   stone->setVisible(true);
-  auto* splash = oneShotAnimation(sharedLooks, SharedLooks::kMudSplash);
+  auto* splash = sharedLooks.playedOnce(SharedLooks::kMudSplash);
   splash->setPosition(stone->position());
   addChild(splash, kZMarker + 1);
   node->removeFromParent();

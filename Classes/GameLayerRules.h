@@ -7,7 +7,6 @@
 #include <string>
 
 #include "AnimalObj.h"
-#include "SharedLooks.h"
 #include "UIUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
@@ -67,14 +66,6 @@ inline uint8_t decodeTileFlags(const std::string& letters) {
   if (letters == "W" || letters == "w") flags |= 2;  // kLettersWall
   if (letters == "E" || letters == "w") flags |= 4;  // kStopsFalls
   return flags;
-}
-
-// A sprite that plays one of the board's shared clips once and removes itself.
-inline pc::Sprite* oneShotAnimation(SharedLooks& looks, SharedLooks::Clip clip) {
-  pc::Animation* animation = looks.clip(clip);
-  auto* sprite = pc::Sprite::createWithFrame(animation->frames().front().get());
-  sprite->runAction(act::sequence({act::animate(animation), act::removeSelf()}));
-  return sprite;
 }
 
 }  // namespace board

@@ -1,7 +1,5 @@
 #include "LevelManager.h"
 
-#include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 #include "JsonRead.h"
@@ -11,19 +9,6 @@
 namespace {
 
 const char* const kReadError = "Read GridData Error~!!!!!!!!!";
-
-// A line as pc::log prints it: the complaints about a file are kept to be logged on every load.
-__attribute__((format(printf, 1, 2))) std::string printed(const char* format, ...) {
-  va_list args, again;
-  va_start(args, format);
-  va_copy(again, args);
-  const int n = std::vsnprintf(nullptr, 0, format, args);
-  std::string line(static_cast<size_t>(std::max(n, 0)), '\0');
-  if (n > 0) std::vsnprintf(line.data(), line.size() + 1, format, again);
-  va_end(again);
-  va_end(args);
-  return line;
-}
 
 bool isCodeLetter(char c, bool pieceLetters) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
@@ -41,8 +26,9 @@ std::string nonLetters(const std::string& code, bool pieceLetters) {
 int boardSide(const Json::Value& size, const char* key, int level, std::vector<std::string>& complaints) {
   int value = jsonInt(size, key);
   if (value < 0 || value > LevelManager::kMaxBoardSide) {
-    complaints.push_back(printed("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty",
-                                 level, key, value, LevelManager::kMaxBoardSide));
+    complaints.push_back(
+        pc::formatted("level %d: visibleSize.%s %d is outside 0..%d; the board is left empty", level, key,
+                      value, LevelManager::kMaxBoardSide));
     return 0;
   }
   return value;
@@ -147,10 +133,10 @@ LevelManager::Shared LevelManager::read(int level, const std::string* text) {
   out->tiles = jsonArrayOrEmpty(jsonMember(out->board, "tiles"));
   out->pieces = jsonArrayOrEmpty(jsonMember(out->board, "pieces"));
   if (jsonSize(out->tiles) > kMaxFileRows || jsonSize(out->pieces) > kMaxFileRows) {
-    complaints.push_back(
-        printed("level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
-                "left empty",
-                level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
+    complaints.push_back(pc::formatted(
+        "level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
+        "left empty",
+        level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
     out->tiles = out->pieces = Json::Value(Json::arrayValue);
   }
   const Json::Value& visible = jsonMember(out->board, "visibleSize");
@@ -210,8 +196,8 @@ void LevelManager::readObjective(Definition& out, const Json::Value& root, int l
   out.targetNumber = jsonInt(root, "levelMasteryScore1");
   if (level > 0)
     out.complaints.push_back(
-        printed("level %d has no objective count above 0; played as a score level with target %d", level,
-                out.targetNumber));
+        pc::formatted("level %d has no objective count above 0; played as a score level with target %d",
+                      level, out.targetNumber));
 }
 
 void LevelManager::readBoosts(Definition& out, const Json::Value& root) {

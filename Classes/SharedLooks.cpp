@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "GameLayer.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace {
@@ -112,4 +114,20 @@ pc::SpriteFrame* SharedLooks::framePiece(const char* name) {
   auto& frame = framePieces_[name];
   if (!frame) frame = pc::SpriteFrame::createFromFile("UI/Piece/" + std::string(name) + ".png");
   return frame.get();
+}
+
+pc::Sprite* SharedLooks::onFirstFrame(pc::Animation* animation) {
+  return pc::Sprite::createWithFrame(animation->frames().front().get());
+}
+
+pc::Sprite* SharedLooks::playedOnce(pc::Animation* animation) {
+  auto* sprite = onFirstFrame(animation);
+  sprite->runAction(pc::act::sequence({pc::act::animate(animation), pc::act::removeSelf()}));
+  return sprite;
+}
+
+SharedLooks& BoardLooks::of(GameLayer* board) {
+  if (board) return board->sharedLooks;
+  if (!own_) own_ = std::make_unique<SharedLooks>();
+  return *own_;
 }

@@ -13,13 +13,17 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "BoardTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+
+class GameLayer;
 
 class SharedLooks {
  public:
@@ -55,6 +59,12 @@ class SharedLooks {
     kClipCount
   };
 
+  // A sprite showing the first frame of `animation`.
+  static pc::Sprite* onFirstFrame(pc::Animation* animation);
+  // A sprite that plays `animation` once from its first frame and removes itself.
+  static pc::Sprite* playedOnce(pc::Animation* animation);
+  pc::Sprite* playedOnce(Clip which) { return playedOnce(clip(which)); }
+
   // The looks of pet colour G..B.
   const Pet& pet(AnimalType colour);
   pc::SpriteFrame* picture(Picture which);
@@ -79,4 +89,14 @@ class SharedLooks {
   std::array<pc::RefPtr<pc::SpriteFrame>, 2> cellBackgrounds_;  // even, odd
   std::array<std::array<pc::RefPtr<pc::SpriteFrame>, kSludgePieces>, kSludgeLayers> sludge_;
   std::unordered_map<std::string, pc::RefPtr<pc::SpriteFrame>> framePieces_;
+};
+
+// The looks a board's piece or cell draws with: its board's, or its own when it was made without
+// a board (tests).
+class BoardLooks {
+ public:
+  SharedLooks& of(GameLayer* board);
+
+ private:
+  std::unique_ptr<SharedLooks> own_;
 };

@@ -16,9 +16,7 @@ inline std::atomic<long> g_allocations{0};
 
 // Heap allocations, and the engine objects made from their own free lists (those are
 // allocations too, even when no heap call is made).
-inline long allocationsSoFar() {
-  return g_allocations.load() + static_cast<long>(pc::Ref::objectsMade());
-}
+inline long allocationsSoFar() { return g_allocations.load() + static_cast<long>(pc::Ref::objectsMade()); }
 
 namespace bench_detail {
 __attribute__((noinline)) inline void* countedAllocation(std::size_t size) {

@@ -227,8 +227,8 @@ bool Session::inputReady() const { return inputReady(scene()); }
 
 bool Session::inputReady(const GameScene* play) {
   const GameLayer* layer = play ? play->gameLayer : nullptr;
-  return layer && play->isTouchEnabled() && play->outcome == GameScene::Outcome::Playing && layer->touchReady &&
-         layer->boardIdle;
+  return layer && play->isTouchEnabled() && play->outcome == GameScene::Outcome::Playing &&
+         layer->touchReady && layer->boardIdle;
 }
 
 bool Session::runUntilInputReady(double maxSeconds) {

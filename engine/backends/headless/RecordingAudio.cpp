@@ -19,14 +19,8 @@ void RecordingAudio::record(SoundEvent::Kind kind, const std::string& fullPath, 
 }
 
 const std::string& RecordingAudio::resourcePath(const std::string& fullPath) {
-  const FileUtils& files = FileUtils::shared();
-  if (resourcePathsRevision_ != files.foldersRevision()) {
-    resourcePaths_.clear();
-    resourcePathsRevision_ = files.foldersRevision();
-  }
-  auto it = resourcePaths_.find(fullPath);
-  if (it == resourcePaths_.end()) it = resourcePaths_.emplace(fullPath, files.resourcePath(fullPath)).first;
-  return it->second;
+  if (const std::string* kept = resourcePaths_.find(fullPath)) return *kept;
+  return resourcePaths_.keep(fullPath, FileUtils::shared().resourcePath(fullPath));
 }
 
 void RecordingAudio::preloadEffect(const std::string& fullPath) {

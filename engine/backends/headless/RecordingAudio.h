@@ -10,10 +10,10 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/Backends.h"
+#include "engine/platform/FileUtils.h"
 
 namespace pc {
 
@@ -51,8 +51,7 @@ class RecordingAudio : public AudioBackend {
   std::vector<std::string> preloaded_;
   bool musicPlaying_ = false, musicPaused_ = false;
   float musicVolume_ = 1;
-  std::unordered_map<std::string, std::string> resourcePaths_;
-  uint64_t resourcePathsRevision_ = 0;
+  KeptPaths resourcePaths_;
 };
 
 }  // namespace pc

@@ -283,9 +283,13 @@ class SineInOut : public Action {
 
 namespace act {
 
-Action* sequence(std::initializer_list<Action*> actions) { return autoreleased<Sequence>(retainAll(actions)); }
+Action* sequence(std::initializer_list<Action*> actions) {
+  return autoreleased<Sequence>(retainAll(actions));
+}
 Action* sequence(const std::vector<Action*>& actions) { return autoreleased<Sequence>(retainAll(actions)); }
-Action* together(std::initializer_list<Action*> actions) { return autoreleased<Together>(retainAll(actions)); }
+Action* together(std::initializer_list<Action*> actions) {
+  return autoreleased<Together>(retainAll(actions));
+}
 Action* together(const std::vector<Action*>& actions) { return autoreleased<Together>(retainAll(actions)); }
 Action* repeat(Action* action, unsigned times) {
   assert(action);

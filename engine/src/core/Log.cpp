@@ -22,20 +22,38 @@ std::vector<std::function<void(const std::string&)>*>& sinks() {
 
 }  // namespace
 
-void log(const char* format, ...) {
+namespace {
+
+std::string vformatted(const char* format, va_list args) {
   char buffer[1024];
-  va_list args;
-  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
   const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
   std::string line = n < 0 ? std::string(format) : std::string(buffer);
   if (n >= static_cast<int>(sizeof buffer)) {  // long line: format again at full length
     line.resize(static_cast<size_t>(n) + 1);
-    va_start(args, format);
-    std::vsnprintf(line.data(), line.size(), format, args);
-    va_end(args);
+    std::vsnprintf(line.data(), line.size(), format, again);
     line.resize(static_cast<size_t>(n));
   }
+  va_end(again);
+  return line;
+}
+
+}  // namespace
+
+std::string formatted(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string line = vformatted(format, args);
+  va_end(args);
+  return line;
+}
+
+void log(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string line = vformatted(format, args);
+  va_end(args);
   std::lock_guard<std::recursive_mutex> lock(outputMutex());
   if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
   for (auto* sink : std::vector(sinks())) (*sink)(line);

@@ -57,7 +57,7 @@ thread_local FreeBlock* freeLists[sizeClass(kLargest) + 1];
 
 FreeBlock* carveSlab(std::size_t blockBytes) {
   const std::size_t count = kSlabBytes / blockBytes;
-  auto* slab = static_cast<std::byte*>(::operator new(count * blockBytes));
+  auto* slab = static_cast<std::byte*>(::operator new(count* blockBytes));
   FreeBlock* head = nullptr;
   for (std::size_t i = count; i-- > 0;) {
     auto* block = reinterpret_cast<FreeBlock*>(slab + i * blockBytes);

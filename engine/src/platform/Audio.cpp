@@ -26,14 +26,9 @@ Audio& Audio::shared() {
 
 const std::string& Audio::resolve(const std::string& path) {
   static const std::string kMissing;
-  const FileUtils& files = FileUtils::shared();
-  if (foundRevision_ != files.foldersRevision()) {
-    found_.clear();
-    foundRevision_ = files.foldersRevision();
-  }
-  if (auto it = found_.find(path); it != found_.end()) return it->second;
-  std::string full = files.fullPath(path);
-  if (!full.empty()) return found_.emplace(path, std::move(full)).first->second;
+  if (const std::string* kept = found_.find(path)) return *kept;
+  std::string full = FileUtils::shared().fullPath(path);
+  if (!full.empty()) return found_.keep(path, std::move(full));
   if (reportedMissing_.insert(path).second)
     log("Audio: cannot find the sound \"%s\"; it stays silent", path.c_str());
   return kMissing;

@@ -121,4 +121,18 @@ std::string FileUtils::writableFolder() const {
   return folder;
 }
 
+const std::string* KeptPaths::find(const std::string& key) {
+  const uint64_t now = FileUtils::shared().foldersRevision();
+  if (revision_ != now) {
+    paths_.clear();
+    revision_ = now;
+  }
+  const auto it = paths_.find(key);
+  return it == paths_.end() ? nullptr : &it->second;
+}
+
+const std::string& KeptPaths::keep(const std::string& key, std::string path) {
+  return paths_.insert_or_assign(key, std::move(path)).first->second;
+}
+
 }  // namespace pc

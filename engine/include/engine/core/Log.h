@@ -11,6 +11,8 @@
 namespace pc {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The line log would print, as a string (a message kept to be logged later).
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // While alive, every logged line is also handed to the callback (main thread only).
 class LogCapture {

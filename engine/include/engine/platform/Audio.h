@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <unordered_map>
+
+#include "engine/platform/FileUtils.h"
 
 namespace pc {
 
@@ -37,8 +38,7 @@ class Audio {
   const std::string& resolve(const std::string& path);
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::set<std::string> reportedMissing_;
-  std::unordered_map<std::string, std::string> found_;
-  uint64_t foundRevision_ = 0;
+  KeptPaths found_;
 };
 
 }  // namespace pc

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pc {
@@ -42,6 +43,19 @@ class FileUtils {
   std::vector<std::string> folders_;
   std::string fixture_;
   std::string writable_;
+  uint64_t revision_ = 0;
+};
+
+// Paths worked out from the search folders (found files, resource names), kept until the
+// folders change: a sound plays on most moves and is looked up once.
+class KeptPaths {
+ public:
+  // The path kept for `key`, or null (also once the folders have changed since it was kept).
+  const std::string* find(const std::string& key);
+  const std::string& keep(const std::string& key, std::string path);
+
+ private:
+  std::unordered_map<std::string, std::string> paths_;
   uint64_t revision_ = 0;
 };
 
