@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ChainFinder.h"
-#include "GameLayer.h"
 #include "Script.h"
+#include "board/GameLayer.h"
 
 namespace bench {
 

@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "Harness.h"
-#include "UserData.h"
+#include "board/GameLayer.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "play/GameScene.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ChainMix.h"
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "SimSession.h"
+#include "board/GameLayer.h"
+#include "play/GameScene.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlWindow.h"
 

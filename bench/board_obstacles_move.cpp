@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "SimSession.h"
+#include "board/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <new>
 
 #include "AllocationCounter.h"
-#include "GameLayer.h"
 #include "Harness.h"
-#include "UserData.h"
+#include "board/GameLayer.h"
+#include "data/UserData.h"
 #include "engine/core/Scene.h"
 
 namespace {

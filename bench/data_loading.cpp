@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "BuyGoldData.h"
-#include "LevelData.h"
-#include "LevelManager.h"
-#include "PropData.h"
-#include "TutorialManager.h"
-#include "UINameUtil.h"
+#include "data/BuyGoldData.h"
+#include "data/LevelData.h"
+#include "data/LevelManager.h"
+#include "data/PropData.h"
+#include "data/TutorialManager.h"
+#include "data/UINameUtil.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {

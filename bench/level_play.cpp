@@ -13,8 +13,8 @@
 #include <string>
 
 #include "ChainMix.h"
-#include "GameScene.h"
 #include "SimSession.h"
+#include "play/GameScene.h"
 
 namespace {
 

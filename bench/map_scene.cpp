@@ -12,15 +12,15 @@
 #include <thread>
 
 #include "Harness.h"
-#include "LevelScene.h"
-#include "LevelScrollView.h"
-#include "MainScene.h"
-#include "UserData.h"
+#include "app/MainScene.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "map/LevelScene.h"
+#include "map/LevelScrollView.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // calls of our engine's Java renderer (com.petchain.engine.EngineRenderer).
 #include <jni.h>
 
-#include "AppDelegate.h"
 #include "JniHostCalls.h"
+#include "app/AppDelegate.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Backends.h"
 #include "engine/platform/HostCall.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "OpJni.h"
+#include "app/OpJni.h"
 
 extern "C" {
 

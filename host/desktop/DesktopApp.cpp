@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "AppDelegate.h"
 #include "GameStart.h"
+#include "app/AppDelegate.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <thread>
 
-#include "BuyGoldData.h"
-#include "OpJni.h"
 #include "StorePrompt.h"
+#include "app/OpJni.h"
+#include "data/BuyGoldData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "AppDelegate.h"
-#include "GameScene.h"
-#include "LevelManager.h"
-#include "MainScene.h"
-#include "UserData.h"
+#include "app/AppDelegate.h"
+#include "app/MainScene.h"
+#include "data/LevelManager.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "play/GameScene.h"
 
 namespace {
 int startLevel = 0;

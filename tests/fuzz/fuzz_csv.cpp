@@ -3,7 +3,7 @@
 // one the splitting functions give, and every field is converted as the tables do. Lookups just
 // outside each row and column are checked too.
 #include "FuzzSupport.h"
-#include "HCSVFile.h"
+#include "data/HCSVFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pc::fuzz::Folder folder;

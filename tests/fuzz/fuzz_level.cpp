@@ -2,7 +2,7 @@
 // loader parses the file; the loaded level is then read the way the board reads it (codes,
 // sizes, spawn weights, objective, boosts).
 #include "FuzzSupport.h"
-#include "LevelManager.h"
+#include "data/LevelManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pc::fuzz::Folder folder;

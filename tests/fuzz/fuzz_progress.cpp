@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "EncrytionUtil.h"
 #include "FuzzSupport.h"
-#include "UserData.h"
+#include "data/EncrytionUtil.h"
+#include "data/UserData.h"
 #include "engine/platform/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,11 +5,11 @@
 // parse, not eight.
 #include <string_view>
 
-#include "BuyGoldData.h"
 #include "FuzzSupport.h"
-#include "LevelData.h"
-#include "PropData.h"
-#include "UINameUtil.h"
+#include "data/BuyGoldData.h"
+#include "data/LevelData.h"
+#include "data/PropData.h"
+#include "data/UINameUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pc::fuzz::Folder folder;

@@ -1,7 +1,7 @@
 // Fuzzes the tutorial loader: the input is "JSON/tutorial_0001.json", decoded step by step as
 // the board's tutorial reads it.
 #include "FuzzSupport.h"
-#include "TutorialManager.h"
+#include "data/TutorialManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pc::fuzz::Folder folder;

@@ -6,7 +6,7 @@
 // column 3; 942 is its first 10 rows; 941 its first 9.
 #include <vector>
 
-#include "PreviewLayer.h"
+#include "board/PreviewLayer.h"
 #include "board_support.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ShockObj.h"
-#include "TutorialManager.h"
+#include "board/ShockObj.h"
 #include "board_support.h"
+#include "data/TutorialManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "scene_support.h"

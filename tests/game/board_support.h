@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "GameLayer.h"
 #include "Harness.h"
-#include "UIUtil.h"
-#include "UserData.h"
+#include "app/UIUtil.h"
+#include "board/GameLayer.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 

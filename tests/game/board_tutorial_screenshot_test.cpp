@@ -9,12 +9,12 @@
 #include <string>
 #include <utility>
 
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "Harness.h"
-#include "UIUtil.h"
-#include "UserData.h"
+#include "app/UIUtil.h"
+#include "board/GameLayer.h"
+#include "data/UserData.h"
 #include "engine/core/Scene.h"
+#include "play/GameScene.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 // then the three Y.
 #include <vector>
 
-#include "GameScene.h"
-#include "UINameUtil.h"
 #include "board_support.h"
+#include "data/UINameUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "play/GameScene.h"
 
 namespace {
 

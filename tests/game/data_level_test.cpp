@@ -2,7 +2,7 @@
 // files that are missing, broken or of the wrong shape.
 #include <gtest/gtest.h>
 
-#include "LevelManager.h"
+#include "data/LevelManager.h"
 #include "data_files.h"
 
 namespace {

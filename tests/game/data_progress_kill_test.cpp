@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "UserData.h"
+#include "data/UserData.h"
 #include "data_files.h"
 
 namespace {

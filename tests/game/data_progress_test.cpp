@@ -9,10 +9,10 @@
 #include <cctype>
 #include <filesystem>
 
-#include "BuyGoldData.h"
-#include "EncrytionUtil.h"
 #include "FaultyDisk.h"
-#include "UserData.h"
+#include "data/BuyGoldData.h"
+#include "data/EncrytionUtil.h"
+#include "data/UserData.h"
 #include "data_files.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/HostCall.h"

@@ -2,11 +2,11 @@
 // authored tables themselves.
 #include <gtest/gtest.h>
 
-#include "BuyGoldData.h"
-#include "HCSVFile.h"
-#include "LevelData.h"
-#include "PropData.h"
-#include "UINameUtil.h"
+#include "data/BuyGoldData.h"
+#include "data/HCSVFile.h"
+#include "data/LevelData.h"
+#include "data/PropData.h"
+#include "data/UINameUtil.h"
 #include "data_files.h"
 
 namespace {

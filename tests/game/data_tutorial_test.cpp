@@ -1,8 +1,8 @@
 // Tutorial files: which levels have one, the step keys and their defaults, broken files.
 #include <gtest/gtest.h>
 
-#include "JsonRead.h"
-#include "TutorialManager.h"
+#include "data/JsonRead.h"
+#include "data/TutorialManager.h"
 #include "data_files.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The lose dialog (three more moves for 70 coins, or the coin shop over it when short; giving
 // up) and the pause dialog (objective reminder, volume sliders, map, restart, resume), both
 // over a fixture level's play screen.
-#include "BuyGoldLayer.h"
-#include "LoseLayer.h"
-#include "PauseLayer.h"
 #include "dialog_support.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/ui/Slider.h"
+#include "map/BuyGoldLayer.h"
+#include "play/LoseLayer.h"
+#include "play/PauseLayer.h"
 
 namespace dialog_test {
 namespace {

@@ -9,19 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "BuyGoldData.h"
-#include "BuyGoldLayer.h"
 #include "DesktopHost.h"
-#include "GameScene.h"
 #include "Harness.h"
-#include "LoseLayer.h"
-#include "OpJni.h"
-#include "PauseLayer.h"
-#include "SettingLayer.h"
-#include "UIUtil.h"
-#include "UserData.h"
-#include "WinLayer.h"
+#include "app/OpJni.h"
+#include "app/UIUtil.h"
+#include "data/BuyGoldData.h"
+#include "data/UserData.h"
 #include "engine/core/Scene.h"
+#include "map/BuyGoldLayer.h"
+#include "map/SettingLayer.h"
+#include "play/GameScene.h"
+#include "play/LoseLayer.h"
+#include "play/PauseLayer.h"
+#include "play/WinLayer.h"
 
 namespace {
 

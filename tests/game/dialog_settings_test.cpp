@@ -1,10 +1,10 @@
 // The settings dialog: both ways of opening it, the sliders at the stored volumes, a slider move
 // stored and applied at once, and closing by the button (with a click, on the next frame) or
 // by Back (at once, silently, once however many times the press reaches it).
-#include "SettingLayer.h"
 #include "dialog_support.h"
 #include "engine/platform/Audio.h"
 #include "engine/ui/Slider.h"
+#include "map/SettingLayer.h"
 
 namespace dialog_test {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelManager.h"
-#include "LevelScene.h"
-#include "PopupLayer.h"
+#include "app/PopupLayer.h"
+#include "data/LevelManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "map/LevelScene.h"
 #include "scene_support.h"
 
 namespace dialog_test {

@@ -3,10 +3,10 @@
 // the three ways on.
 #include <vector>
 
-#include "WinLayer.h"
 #include "dialog_support.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
+#include "play/WinLayer.h"
 
 namespace dialog_test {
 namespace {

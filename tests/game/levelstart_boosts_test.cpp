@@ -1,10 +1,10 @@
 // The boost dialog: which boosts are offered, buying them with and without enough coins,
 // marking them, a boost the level does not allow, and what a start and a close spend.
-#include "LevelPropStartLayer.h"
-#include "LevelStart2Layer.h"
-#include "PropData.h"
+#include "data/PropData.h"
 #include "engine/render/LabelAtlas.h"
 #include "levelstart_support.h"
+#include "map/LevelPropStartLayer.h"
+#include "map/LevelStart2Layer.h"
 
 namespace levelstart_test {
 namespace {

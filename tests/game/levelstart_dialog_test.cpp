@@ -3,12 +3,12 @@
 // Back on the dialog and on the banner.
 #include <algorithm>
 
-#include "LevelPropGuideLayer.h"
-#include "LevelPropStartLayer.h"
-#include "LevelStart2Layer.h"
-#include "LevelStartLayer.h"
 #include "engine/render/LabelAtlas.h"
 #include "levelstart_support.h"
+#include "map/LevelPropGuideLayer.h"
+#include "map/LevelPropStartLayer.h"
+#include "map/LevelStart2Layer.h"
+#include "map/LevelStartLayer.h"
 
 namespace levelstart_test {
 namespace {

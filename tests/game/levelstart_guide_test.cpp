@@ -3,14 +3,14 @@
 // key), and Back on the popup and the guide.
 #include <algorithm>
 
-#include "LevelPropGuideLayer.h"
-#include "LevelPropStartLayer.h"
-#include "LevelStart2Layer.h"
-#include "UnlockPropLayer.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
 #include "levelstart_support.h"
+#include "map/LevelPropGuideLayer.h"
+#include "map/LevelPropStartLayer.h"
+#include "map/LevelStart2Layer.h"
+#include "map/UnlockPropLayer.h"
 
 namespace levelstart_test {
 namespace {

@@ -4,12 +4,12 @@
 // Each checks a few pixels that show the dialog is really drawn where the player expects it.
 #include <cstdlib>
 
-#include "LevelPropGuideLayer.h"
-#include "LevelPropStartLayer.h"
-#include "LevelStart2Layer.h"
-#include "LevelStartLayer.h"
-#include "UnlockPropLayer.h"
 #include "levelstart_support.h"
+#include "map/LevelPropGuideLayer.h"
+#include "map/LevelPropStartLayer.h"
+#include "map/LevelStart2Layer.h"
+#include "map/LevelStartLayer.h"
+#include "map/UnlockPropLayer.h"
 
 namespace levelstart_test {
 namespace {

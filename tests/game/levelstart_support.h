@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "GameScene.h"
 #include "Harness.h"
-#include "LevelScene.h"
-#include "UIUtil.h"
-#include "UserData.h"
+#include "app/UIUtil.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/MenuItem.h"
+#include "map/LevelScene.h"
+#include "play/GameScene.h"
 
 namespace levelstart_test {
 

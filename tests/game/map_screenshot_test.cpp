@@ -1,9 +1,9 @@
 // Headless screenshots of the title and the map, written to <build>/screenshots/ for review:
 // the title, the map of a fresh player at level 1, an area gate with its plate, and the map in
 // the middle of a fling. Each checks a few pixels, so a screen that stops drawing is caught.
-#include "BuyLivesLayer.h"
-#include "LevelScrollView.h"
-#include "MainScene.h"
+#include "app/MainScene.h"
+#include "map/BuyLivesLayer.h"
+#include "map/LevelScrollView.h"
 #include "map_support.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "Harness.h"
-#include "LevelScene.h"
-#include "UIUtil.h"
-#include "UserData.h"
+#include "app/UIUtil.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
+#include "map/LevelScene.h"
 
 namespace map_test {
 

@@ -2,17 +2,17 @@
 // gates, the area unlock dialog's price, the lives clock and the lives shop, and the Back key.
 #include <gtest/gtest.h>
 
-#include "BuyGoldLayer.h"
-#include "BuyLivesLayer.h"
-#include "LevelData.h"
-#include "LevelScrollView.h"
-#include "LevelStartLayer.h"
-#include "LockMapLayer.h"
-#include "MainScene.h"
-#include "StarLayer.h"
-#include "UnlockMapLayer.h"
+#include "app/MainScene.h"
+#include "data/LevelData.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
+#include "map/BuyGoldLayer.h"
+#include "map/BuyLivesLayer.h"
+#include "map/LevelScrollView.h"
+#include "map/LevelStartLayer.h"
+#include "map/LockMapLayer.h"
+#include "map/StarLayer.h"
+#include "map/UnlockMapLayer.h"
 #include "map_support.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "AnimalBox.h"
-#include "GameLayer.h"
 #include "Harness.h"
-#include "UserData.h"
+#include "board/AnimalBox.h"
+#include "board/GameLayer.h"
+#include "data/UserData.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LabelAtlas.h"
 #include "pieces_support.h"

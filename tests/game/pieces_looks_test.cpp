@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "AnimalObj.h"
-#include "GameLayer.h"
 #include "Harness.h"
-#include "Portal.h"
-#include "Shock.h"
-#include "UserData.h"
-#include "Xian.h"
+#include "board/AnimalObj.h"
+#include "board/GameLayer.h"
+#include "board/Portal.h"
+#include "board/Shock.h"
+#include "board/Xian.h"
+#include "data/UserData.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/ParticleSystem.h"

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "AnimalObj.h"
-#include "GameLayer.h"
 #include "Harness.h"
-#include "UserData.h"
+#include "board/AnimalObj.h"
+#include "board/GameLayer.h"
+#include "data/UserData.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "Harness.h"
-#include "ShockObj.h"
-#include "UserData.h"
+#include "board/GameLayer.h"
+#include "board/ShockObj.h"
+#include "data/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "headless/HeadlessWindow.h"
+#include "play/GameScene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "ShockObj.h"
+#include "board/ShockObj.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "scene_support.h"

@@ -2,7 +2,7 @@
 // (at most one per move), with the finger hint of recipe levels.
 #include "scene_support.h"
 
-#include "LevelManager.h"
+#include "data/LevelManager.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/ui/Slider.h"
 

@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "BuyGoldData.h"
-#include "BuyGoldLayer.h"
 #include "DesktopHost.h"
-#include "OpJni.h"
+#include "app/OpJni.h"
+#include "data/BuyGoldData.h"
 #include "dialog_support.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelBitmapFont.h"
 #include "engine/render/ParticleSystem.h"
+#include "map/BuyGoldLayer.h"
 
 namespace dialog_test {
 namespace {

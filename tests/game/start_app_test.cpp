@@ -2,9 +2,9 @@
 // the background and foreground.
 #include <gtest/gtest.h>
 
-#include "AppDelegate.h"
 #include "Harness.h"
-#include "UserData.h"
+#include "app/AppDelegate.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/NotificationCenter.h"

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "BuyGoldData.h"
 #include "Harness.h"
-#include "OpJni.h"
 #include "StorePrompt.h"
-#include "UserData.h"
+#include "app/OpJni.h"
+#include "data/BuyGoldData.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"

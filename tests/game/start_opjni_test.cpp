@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "BuyGoldData.h"
 #include "Harness.h"
-#include "OpJni.h"
-#include "UserData.h"
+#include "app/OpJni.h"
+#include "data/BuyGoldData.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/input/NotificationCenter.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Harness.h"
-#include "UIUtil.h"
+#include "app/UIUtil.h"
 #include "engine/platform/Audio.h"
 
 namespace {

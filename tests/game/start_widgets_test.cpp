@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Harness.h"
-#include "MenuEx.h"
-#include "ParticleFireworksDestory.h"
-#include "UIUtil.h"
+#include "app/MenuEx.h"
+#include "app/UIUtil.h"
+#include "board/ParticleFireworksDestory.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"

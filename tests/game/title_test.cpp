@@ -2,16 +2,16 @@
 // music it starts once.
 #include <gtest/gtest.h>
 
-#include "AppDelegate.h"
 #include "Harness.h"
-#include "LevelScene.h"
-#include "MainScene.h"
-#include "UIUtil.h"
+#include "app/AppDelegate.h"
+#include "app/MainScene.h"
+#include "app/UIUtil.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Menu.h"
+#include "map/LevelScene.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "BuyGoldData.h"
-#include "OpJni.h"
 #include "TempFolder.h"
-#include "UserData.h"
+#include "app/AppDelegate.h"
+#include "app/OpJni.h"
+#include "data/BuyGoldData.h"
+#include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/NotificationCenter.h"

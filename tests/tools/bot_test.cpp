@@ -12,20 +12,21 @@
 
 #include "Bands.h"
 #include "ChainFinder.h"
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "Persona.h"
 #include "Play.h"
 #include "Report.h"
 #include "SimSession.h"
 #include "Stats.h"
 #include "Workers.h"
+#include "board/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBotLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";  // 1: chains; 8: none at first
+const std::string kBotLevels =
+    std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";  // 1: chains; 8: none at first
 const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
 
 std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& chains) {

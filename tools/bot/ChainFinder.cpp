@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "GameLayer.h"
+#include "board/GameLayer.h"
 
 namespace bot {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "GameLayer.h"
-#include "GameScene.h"
-#include "LevelType.h"
+#include "board/GameLayer.h"
+#include "data/LevelType.h"
+#include "play/GameScene.h"
 
 namespace bot {
 

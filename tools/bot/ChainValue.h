@@ -16,8 +16,8 @@
 #include <span>
 #include <vector>
 
-#include "BoardTypes.h"
 #include "Script.h"  // sim::Cell
+#include "data/BoardTypes.h"
 
 class AnimalBox;
 class AnimalObj;

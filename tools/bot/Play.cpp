@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <random>
 
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "SimSession.h"
+#include "board/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace bot {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "BoardTypes.h"
 #include "Persona.h"
+#include "data/BoardTypes.h"
 
 namespace bot {
 

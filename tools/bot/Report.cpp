@@ -9,7 +9,7 @@
 
 #include "Bands.h"
 #include "DifficultyPlot.h"
-#include "TutorialManager.h"
+#include "data/TutorialManager.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "Boosts.h"
-#include "LevelManager.h"
 #include "Progress.h"
 #include "Report.h"
 #include "Workers.h"
+#include "data/LevelManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 

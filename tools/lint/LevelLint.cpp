@@ -3,9 +3,9 @@
 #include <string>
 
 #include "JsonPlace.h"
-#include "JsonRead.h"
-#include "LevelManager.h"
 #include "Lint.h"
+#include "data/JsonRead.h"
+#include "data/LevelManager.h"
 
 namespace lint {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "HCSVFile.h"
-#include "JsonRead.h"
 #include "Lint.h"
+#include "data/HCSVFile.h"
+#include "data/JsonRead.h"
 
 namespace fs = std::filesystem;
 

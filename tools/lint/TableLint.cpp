@@ -9,9 +9,9 @@
 #include <map>
 #include <sstream>
 
-#include "HCSVFile.h"
-#include "LevelData.h"
 #include "Lint.h"
+#include "data/HCSVFile.h"
+#include "data/LevelData.h"
 
 namespace lint {
 

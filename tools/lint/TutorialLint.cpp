@@ -2,9 +2,9 @@
 #include <string>
 
 #include "JsonPlace.h"
-#include "JsonRead.h"
 #include "Lint.h"
-#include "TutorialManager.h"
+#include "data/JsonRead.h"
+#include "data/TutorialManager.h"
 
 namespace lint {
 

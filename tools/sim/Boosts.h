@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "BoardTypes.h"
+#include "data/BoardTypes.h"
 
 namespace sim {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "UserData.h"
+#include "data/UserData.h"
 #include "engine/platform/Settings.h"
 
 namespace sim {

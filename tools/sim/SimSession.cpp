@@ -13,14 +13,12 @@
 #include <system_error>
 #include <typeinfo>
 
-#include "GameLayer.h"
-#include "GameScene.h"
-#include "LevelManager.h"
-#include "LevelScene.h"
-#include "MainScene.h"
 #include "ProgressKeys.h"
-#include "ShockObj.h"
-#include "UserData.h"
+#include "app/MainScene.h"
+#include "board/GameLayer.h"
+#include "board/ShockObj.h"
+#include "data/LevelManager.h"
+#include "data/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -38,6 +36,8 @@
 #include "headless/HeadlessWindow.h"
 #include "headless/NullRenderer.h"
 #include "headless/RecordingAudio.h"
+#include "map/LevelScene.h"
+#include "play/GameScene.h"
 
 namespace fs = std::filesystem;
 

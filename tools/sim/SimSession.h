@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "BoardTypes.h"
 #include "Script.h"
+#include "data/BoardTypes.h"
 #include "engine/core/Geometry.h"
 
 namespace pc {

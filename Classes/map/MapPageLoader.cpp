@@ -1,0 +1,73 @@
+#include "map/MapPageLoader.h"
+
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+
+struct MapPageLoader::Shared {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::string> queue;  // paths waiting for the worker
+  bool stopping = false;
+  // Main thread only: pages asked for and not yet added, and whether the loader still exists.
+  std::set<std::string> wanted;
+  bool alive = true;
+};
+
+MapPageLoader::MapPageLoader() : shared_(std::make_shared<Shared>()) {
+  worker_ = std::thread([this] { run(); });
+}
+
+MapPageLoader::~MapPageLoader() {
+  shared_->alive = false;
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->queue.clear();
+  }
+  shared_->wake.notify_all();
+  worker_.join();
+}
+
+void MapPageLoader::prefetch(const std::string& path) {
+  if (pc::TextureCache::shared().find(path) || shared_->wanted.count(path)) return;
+  const std::string full = pc::FileUtils::shared().fullPath(path);
+  if (full.empty()) return;  // the page's own load reports it
+  shared_->wanted.insert(path);
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->queue.push_back(path + '\n' + full);
+  }
+  shared_->wake.notify_one();
+}
+
+void MapPageLoader::forget(const std::string& path) {
+  shared_->wanted.erase(path);
+  pc::TextureCache::shared().remove(path);
+}
+
+void MapPageLoader::run() {
+  for (;;) {
+    std::string job;
+    {
+      std::unique_lock<std::mutex> lock(shared_->mutex);
+      shared_->wake.wait(lock, [this] { return shared_->stopping || !shared_->queue.empty(); });
+      if (shared_->stopping) return;
+      job = std::move(shared_->queue.front());
+      shared_->queue.pop_front();
+    }
+    const std::size_t split = job.find('\n');
+    std::string path = job.substr(0, split);
+    auto pixels = std::make_shared<std::vector<uint8_t>>();
+    int width = 0, height = 0;
+    if (!pc::decodeImagePixels(job.substr(split + 1), *pixels, width, height, nullptr)) continue;
+    pc::Director::shared().postToMainThread([shared = shared_, path, pixels, width, height] {
+      // Forgotten meanwhile, or already loaded by the page itself: nothing to add.
+      if (!shared->alive || !shared->wanted.erase(path) || pc::TextureCache::shared().find(path)) return;
+      pc::TextureCache::shared().addImage(path, pixels->data(), width, height);
+    });
+  }
+}

@@ -1,0 +1,37 @@
+// LoseLayer: the dialog over a level whose moves ran out. It offers three more moves for 70
+// coins (the coin shop opens over it when the player has fewer) or giving up, which goes back to
+// the map with the level's start dialog open. The life spent on the level is not given back.
+//
+//   addChild(LoseLayer::create(this), 2000);   // GameScene, when the level is lost
+//
+// Buttons: 1 buy three moves, 2 give up. The Back key does nothing here.
+#pragma once
+
+#include "app/PopupLayer.h"
+
+class GameScene;
+
+class LoseLayer : public PopupLayer {
+ public:
+  static LoseLayer* create(GameScene* scene) { return pc::makeAutoreleased<LoseLayer>(scene); }
+  bool init(GameScene* scene);
+
+  GameScene* getGameScene() const { return gameScene; }
+  void setGameScene(GameScene* scene) { gameScene = scene; }
+
+  void touchDownAction(pc::Ref* sender) override;
+  void buyMovesTouchDownAction(pc::Node* button);
+  void restartTouchDownAction();
+
+  static constexpr int kMovesPrice = 70;
+  // The coin shop opened over the dialog: above it on screen and ahead of it for touches.
+  static constexpr int kShopZOrder = 3000;
+  static constexpr int kShopMenuPriority = -3001;
+
+ protected:
+  void build() override;
+
+ private:
+  using PopupLayer::init;
+  GameScene* gameScene = nullptr;  // the scene below, which owns this dialog
+};
