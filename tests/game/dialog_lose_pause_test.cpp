@@ -1,6 +1,7 @@
 // The lose dialog (three more moves for 70 coins, or the coin shop over it when short; giving
 // up) and the pause dialog (objective reminder, volume sliders, map, restart, resume), both
 // over a fixture level's play screen.
+#include "app/UIUtil.h"
 #include "dialog_support.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/LabelAtlas.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Harness.h"
-#include "app/UIUtil.h"
 #include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -19,7 +18,6 @@ namespace map_test {
 class MapTest : public ::testing::Test {
  protected:
   explicit MapTest(pc::test::HarnessOptions options = {}) : harness(options) {}
-  void SetUp() override { UIUtil::sharedUIUtil()->clearSoundTimes(); }
 
   // Opens the map as LevelScene::scene(levelId, intoLevel, false) does and runs two frames:
   // the scroll view lands on its level in the first.

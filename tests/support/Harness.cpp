@@ -48,6 +48,11 @@ struct Harness::Backends {
 
 namespace {
 
+std::vector<std::function<void()>>& freshStartSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+
 // Textures belong to the renderer that made them: drop them while it is still installed.
 void dropCachedTextures() {
   SpriteFrameCache::shared().clear();
@@ -56,6 +61,8 @@ void dropCachedTextures() {
 }
 
 }  // namespace
+
+void Harness::addFreshStartStep(std::function<void()> step) { freshStartSteps().push_back(std::move(step)); }
 
 Harness::Harness() : Harness(HarnessOptions{}) {}
 
@@ -88,6 +95,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   d.view().setDesignResolution(options_.designSize, options_.policy);
   backends_->renderer()->setOutputSize(static_cast<int>(options_.frameSize.width),
                                        static_cast<int>(options_.frameSize.height));
+  for (const std::function<void()>& step : freshStartSteps()) step();
+  hostCalls_.clearCalls();  // what a fresh start sends (a first run's analytics) is not the test's
 }
 
 Harness::~Harness() {

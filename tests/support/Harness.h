@@ -3,7 +3,9 @@
 //
 // Each Harness has its own temporary settings store and data folder (removed at the end), pins
 // the wall clock and advances it by one frame interval per frame, and resets the director and
-// the engine singletons when it goes, so tests never leak into each other.
+// the engine singletons when it goes, so tests never leak into each other. Singletons above the
+// engine (the game's) are started afresh by the steps their test program adds once with
+// addFreshStartStep.
 //
 //   pc::test::Harness h;                       // 720 x 1280, design 720 x 1280
 //   h.runScene(MyScene::create());
@@ -17,6 +19,7 @@
 // then the authored ones. Touch positions are design points (origin bottom-left, y up).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +62,11 @@ class Harness {
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
+
+  // Adds work every later harness does as it starts, once its fresh store is open: a program's
+  // tests run in any order in one process, so state the engine does not own must start afresh
+  // too. Steps run in the order they were added.
+  static void addFreshStartStep(std::function<void()> step);
 
   Director& director();
   HeadlessWindow& window();
