@@ -4,6 +4,7 @@
 // Fixture levels (tests/fixtures/levels/scroll), 7 columns, 9 rows in view: 940 has 14 file rows
 // with scarecrows at file rows 7 and 10 (column 3), file row 9 all Y and no cell at file row 12,
 // column 3; 942 is its first 10 rows; 941 its first 9.
+#include <algorithm>
 #include <vector>
 
 #include "board/PreviewLayer.h"
@@ -155,6 +156,26 @@ TEST_F(ScrollTest, DigsOneRowAtATimeWhileNoScarecrowStandsInTheUpperRows) {
   EXPECT_EQ(board->boxAt(7, 3), nullptr);
   EXPECT_EQ(board->shockAt(7, 3), nullptr);
   EXPECT_NE(board->shockAt(7, 2), nullptr);
+}
+
+// The top row's pieces leave the board as it digs; a supergem among them is not lost: its
+// spirit rises, and lands on another animal with the next move's spirits.
+TEST_F(ScrollTest, ASupergemDugOffTheTopRowComesBackOnAnotherAnimal) {
+  load(kDigging);
+  auto supergems = [this] {
+    return std::count_if(board->animals.begin(), board->animals.end(),
+                         [](const AnimalObj* p) { return p && p->getAnimalFunction() != None; });
+  };
+  at(0, 2)->changeFunctionType(Vertical);
+  ASSERT_EQ(supergems(), 1);
+  popScarecrowAt(7, 3);
+  digUntilStill();
+  ASSERT_EQ(board->rowOffset, 4);
+  EXPECT_EQ(supergems(), 0);
+  drawChain({{5, 0}, {5, 1}, {5, 2}});  // file row 9, all yellow (a short chain of no luck)
+  ASSERT_TRUE(stepUntil([this] { return board->boardIdle && !board->addShocksPending; }));
+  harness.stepSeconds(1);  // the spirit's flight to its animal
+  EXPECT_EQ(supergems(), 1);
 }
 
 TEST_F(ScrollTest, ChainBeingDrawnIsCancelledByAScroll) {
