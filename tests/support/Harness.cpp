@@ -127,8 +127,11 @@ void Harness::stepFrames(int frames) {
     // Virtual time: the pinned wall clock and the window's clock move one interval per frame.
     pc::advanceWallClock(d.animationInterval());
     backends_->window.advanceClock(d.animationInterval());
-    d.stepFrame(draw);
-    if (draw) ++backends_->framesDrawn;
+    // A test looks at the frame it stopped on, never at those on the way: software drawing
+    // costs far more than a frame's update, so only the last frame of a step is drawn.
+    const bool drawThis = draw && i == frames - 1;
+    d.stepFrame(drawThis);
+    if (drawThis) ++backends_->framesDrawn;
   }
   if (draw && frames > 0) backends_->frame.clear();
 }

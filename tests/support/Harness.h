@@ -48,7 +48,8 @@ struct HarnessOptions {
   // Searched before the generated and authored resources; relative names are taken under
   // tests/fixtures ("levels" -> tests/fixtures/levels). Empty = no fixture folder.
   std::string fixtureFolder;
-  // Draw every frame with the software renderer so screenshot() works (slower).
+  // Draw with the software renderer so screenshot() and pixelAt() work (slower); the last frame
+  // of each step is drawn.
   bool screenshots = false;
   WallTime wallClockStart{1700000000, 0};
   // Echo log lines to standard error as well as capturing them.
