@@ -466,12 +466,13 @@ bool GameLayer::canStartChainWith(const AnimalObj* piece) {
   return isChainable(piece->getAnimalType()) && piece->getIsEnabled();
 }
 
+// A piece the tutorial masks is never joined, whatever comes before it.
 bool GameLayer::canLink(const AnimalObj* from, const AnimalObj* to) {
+  if (!to->getIsEnabled()) return false;
   const AnimalType type = to->getAnimalType();
   if (from->getAnimalType() == Colours && isAnimalColour(type)) return true;
   if (type == Colours) return true;
-  if (type != from->getAnimalType()) return false;
-  return to->getIsEnabled();
+  return type == from->getAnimalType();
 }
 
 void GameLayer::connectAnimal() {
