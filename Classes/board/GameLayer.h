@@ -292,6 +292,8 @@ class GameLayer : public pc::Layer {
   void moveEndBomb(pc::Node* node, AnimalObj* stone);
 
   // --- stalemates (GameLayerStalemate.cpp) ---
+  void recolourForRepair(AnimalObj* piece, AnimalType kind);
+  void putInPlaceOf(AnimalObj* piece, AnimalObj* fresh);  // `fresh` takes the piece's cell and place
 
   // --- boosts and the end-of-level bonus (GameLayerBoosts.cpp) ---
  public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "board/GameLayerRules.h"
+#include "data/LevelManager.h"
 #include "play/GameScene.h"
 
 using namespace board;
@@ -95,15 +96,34 @@ void GameLayer::UpStalemate(std::vector<AnimalObj*> candidates) {
   for (const auto& step : kAround) {
     AnimalObj* n = animalAt(chosen->getRow() + step[0], chosen->getCol() + step[1]);
     if (!IsAnimal(n)) continue;
-    ChangeAnimal(n, colour);
+    recolourForRepair(n, colour);
     if (++recoloured == 2) return;
   }
 }
 
+// On a cage level the cages are what the objective counts: a caged pet the repair recolours keeps
+// its cage (or moving cell) and its strength. Anywhere else it becomes a plain animal.
+void GameLayer::recolourForRepair(AnimalObj* piece, AnimalType kind) {
+  if (LevelManager::getInstance()->GetLevelType() != SkullLevel || !isCaged(piece)) {
+    ChangeAnimal(piece, kind);
+    return;
+  }
+  const int strength = piece->getLevel();
+  // A cage is drawn for a strength above 1; one hit down to 1 keeps its cage all the same.
+  AnimalObj* fresh = AnimalObj::create(piece->getRow(), piece->getCol(), kind, std::max(strength, 2), this,
+                                       piece->getAnimalStateType());
+  fresh->setLevel(strength);
+  fresh->upNum(0);
+  putInPlaceOf(piece, fresh);
+}
+
 // A plain animal of colour `kind` takes the piece's cell; nothing of the old piece is kept.
 void GameLayer::ChangeAnimal(AnimalObj* piece, AnimalType kind) {
+  putInPlaceOf(piece, AnimalObj::create(piece->getRow(), piece->getCol(), kind, 1, this, Normal));
+}
+
+void GameLayer::putInPlaceOf(AnimalObj* piece, AnimalObj* fresh) {
   const int r = piece->getRow(), c = piece->getCol();
-  AnimalObj* fresh = AnimalObj::create(r, c, kind, 1, this, Normal);
   fresh->setPosition(positionOfItem(r, c));
   addChild(fresh, piece->zOrder());
   forgetPiece(piece);

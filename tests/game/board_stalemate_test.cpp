@@ -17,6 +17,7 @@ constexpr int kFull = 936;            // 3 x 3; a scarecrow at (2,1) among anima
 constexpr int kStalemate = 937;       // 3 x 3 of animals, none beside two of its colour
 constexpr int kChangingMiddle = 938;  // the same with a changing animal in the middle
 constexpr int kAlone = 930;           // play-screen fixture: every animal alone among scarecrows
+constexpr int kCagedMiddle = 950;     // 937's board on a cage level, its middle pet caged (5)
 
 class BoardStalemate : public BoardPlay {};
 
@@ -88,6 +89,28 @@ TEST_F(BoardStalemate, TheRepairRecoloursTwoNeighboursOfOneAnimal) {
     }
     EXPECT_TRUE(explained) << "the two changed cells are not the first two neighbours of one animal";
   }
+}
+
+// On a cage level the repair may recolour the caged pet, but it stays caged with its strength:
+// the level's one cage is what the objective needs.
+TEST_F(BoardStalemate, OnACageLevelARecolouredCageStaysACage) {
+  int recolouredTheCage = 0;
+  for (int strength : {5, 1}) {  // as the file has it, and hit down to its last point
+    for (long seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(testing::Message() << "strength " << strength << ", seed " << seed);
+      load(kCagedMiddle, seed, false);
+      ASSERT_EQ(at(1, 1)->getAnimalStateType(), Cell);
+      at(1, 1)->setLevel(strength);
+      harness.stepSeconds(0.6);  // the check runs 0.5 s after set-up
+      ASSERT_FALSE(board->CheckGameStalemate()) << "the repair made a chain";
+      AnimalObj* middle = at(1, 1);
+      recolouredTheCage += middle->getAnimalType() != B;
+      EXPECT_EQ(middle->getAnimalStateType(), Cell);
+      EXPECT_EQ(middle->getLevel(), strength);
+      EXPECT_NE(middle->cageSprite(), nullptr);
+    }
+  }
+  EXPECT_GT(recolouredTheCage, 0) << "no seed recoloured the caged pet";
 }
 
 TEST_F(BoardStalemate, WhileAPieceMovesTheCheckWaits) {
