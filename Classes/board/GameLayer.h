@@ -189,6 +189,9 @@ class GameLayer : public pc::Layer {
   bool anyPieceRunning(int tag) const;
   // True while a stalemate check or the look after a repair is still to come.
   bool stalemateCheckDue() const;
+  // True when a chain of three can be drawn, or the stalemate repair can make one: false for a
+  // board that no number of moves would let the player play.
+  bool canBePlayed() const;
   // The level being played (the progress store's selected level when the board was built).
   int levelNumber() const { return level_; }
   // The frames and animations every piece of this board shows, looked up once.
@@ -292,6 +295,7 @@ class GameLayer : public pc::Layer {
   void moveEndBomb(pc::Node* node, AnimalObj* stone);
 
   // --- stalemates (GameLayerStalemate.cpp) ---
+  std::vector<AnimalObj*> repairCandidates() const;
   void recolourForRepair(AnimalObj* piece, AnimalType kind);
   void putInPlaceOf(AnimalObj* piece, AnimalObj* fresh);  // `fresh` takes the piece's cell and place
 

@@ -47,20 +47,13 @@ void GameLayer::CheckStalemate() {
     return;
   }
   if (!CheckGameStalemate()) return;
-  std::vector<AnimalObj*> candidates;
-  for (int r = 0; r < boardHeight; ++r) {
-    for (int c = 0; c < boardWidth; ++c) {
-      AnimalObj* p = animals[r * boardWidth + c];
-      if (!IsAnimal(p)) continue;
-      if (p->getIsAddShockIng()) {  // a spirit is landing on it: look again once it has
-        again();
-        return;
-      }
-      int animalsAround = 0;
-      for (const auto& step : kAround) animalsAround += IsAnimal(animalAt(r + step[0], c + step[1])) ? 1 : 0;
-      if (animalsAround >= 2) candidates.push_back(p);
-    }
+  // A spirit is landing on an animal: look again once it has.
+  if (std::any_of(animals.begin(), animals.end(),
+                  [](const AnimalObj* p) { return IsAnimal(p) && p->getIsAddShockIng(); })) {
+    again();
+    return;
   }
+  std::vector<AnimalObj*> candidates = repairCandidates();
   if (candidates.empty()) {
     if (gameScene) gameScene->GameOver();
     return;
@@ -71,6 +64,24 @@ void GameLayer::CheckStalemate() {
   // with no chain to draw.
   scheduleOnce(kStalemateRecheck, kSettlePoll, [this](float) { recheckStalemate(); });
 }
+
+// The animals beside two or more animals, in row-major order: the repair can give two of those
+// neighbours the candidate's colour.
+std::vector<AnimalObj*> GameLayer::repairCandidates() const {
+  std::vector<AnimalObj*> candidates;
+  for (int r = 0; r < boardHeight; ++r) {
+    for (int c = 0; c < boardWidth; ++c) {
+      AnimalObj* p = animals[r * boardWidth + c];
+      if (!IsAnimal(p)) continue;
+      int animalsAround = 0;
+      for (const auto& step : kAround) animalsAround += IsAnimal(animalAt(r + step[0], c + step[1])) ? 1 : 0;
+      if (animalsAround >= 2) candidates.push_back(p);
+    }
+  }
+  return candidates;
+}
+
+bool GameLayer::canBePlayed() const { return !CheckGameStalemate() || !repairCandidates().empty(); }
 
 bool GameLayer::stalemateCheckDue() const {
   return isScheduled(kStalemateCheck) || isScheduled(kStalemateRecheck);

@@ -573,6 +573,8 @@ void GameScene::GameOver() {
   addChild(LoseLayer::create(this), kEndDialogZ);
 }
 
+bool GameScene::movesWouldHelp() const { return !gameLayer || gameLayer->canBePlayed(); }
+
 void GameScene::RemoveExistingSkill() {
   gameLayer->RemoveExistingSkill();
   const pc::Size win = pc::Director::shared().winSize();
