@@ -374,6 +374,7 @@ void GameLayer::touchEnded(pc::Touch*) {
     return;
   }
   removeChildByTag(kTagTutorialHint);
+  ++movesMade_;
   unschedule(kStalemateRecheck);  // the move's own check looks at the board once it has settled
   checkAndRemoveChain();
   refillArmed = true;

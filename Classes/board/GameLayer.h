@@ -227,6 +227,7 @@ class GameLayer : public pc::Layer {
   bool columnCanTakePiece(int col);
   void slideDiagonally(int row, int col, int from, bool stretch);
   void startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY);
+  void noteLoopingPortal(int row, int col);  // logs the first portal a piece came back to
   void landingAfter(AnimalObj* piece, float seconds);
   // What a pass knows of each column, one bit per row (row r is bit r). The cells, pieces and
   // portals are read when the pass starts and kept true by its moves: only the pass moves pieces
@@ -274,6 +275,8 @@ class GameLayer : public pc::Layer {
   void forgetPiece(const AnimalObj* piece);
 
   std::vector<pc::RefPtr<AnimalObj>> chainHold_;  // the committed chain, until the turn ends
+  int movesMade_ = 0;                             // chains committed on this board
+  bool portalLoopLogged_ = false;                 // a portal loop has been logged for this board
   int refillMoves_ = 0;                           // pieces set moving (or carried through a portal) by refill
   std::vector<int> columnSettledAt_;  // per column, in a refill pass: refillMoves_ when a scan moved nothing
   std::vector<RefillColumn> refill_;  // per column, in a refill pass

@@ -6,6 +6,7 @@
 
 #include "board/GameLayerRules.h"
 #include "data/LevelManager.h"
+#include "engine/core/Log.h"
 #include "play/GameScene.h"
 
 using namespace board;
@@ -168,9 +169,14 @@ void GameLayer::fallColumn(int col) {
       if (held && has(column.entry, k)) {
         const Portal* entry = portalAt(k, col);
         const int r = entry->getMoveRow() - rowOffset, c = entry->getMoveCol();
-        // The exit is taken, not in view, or a wall: the piece waits on the entry.
+        // The exit is taken, not in view, or a wall: the piece waits on the entry. So does a piece
+        // that came back to an entry it took in this move: the portals lead round a loop.
         reachedTop = false;
         if (!boxAt(r, c) || animalAt(r, c) || isWallLetters(r, c)) break;
+        if (!animalAt(k, col)->takePortal(fileIndex(k, col), movesMade_)) {
+          noteLoopingPortal(k, col);
+          break;
+        }
         AnimalObj* p = shiftPiece(k, col, r, c);
         ++refillMoves_;
         p->setPosition(positionOfItem(r, c));
@@ -195,6 +201,13 @@ void GameLayer::fallColumn(int col) {
   }
   // A scan that moved nothing changed nothing: it would move nothing again until something moves.
   if (refillMoves_ == movesBefore) settledAt = refillMoves_;
+}
+
+void GameLayer::noteLoopingPortal(int row, int col) {
+  if (portalLoopLogged_) return;
+  portalLoopLogged_ = true;
+  pc::log("level %d: the portal at row %d, column %d leads a piece back to itself; the piece waits on it",
+          level_, row + rowOffset, col);
 }
 
 void GameLayer::fillVacanciesExisting() {
