@@ -801,8 +801,8 @@ void GameLayer::update(float) {
   }
   checkMapMove();
   if (addShocksPending && !mapMovePending) {
-    addShock();
     addShocksPending = false;
+    addShock();  // sets it again for spirits that wait for still pieces
   }
   boardIdle = !boardBusy;
   if (anyPieceRunning(kTagRemoving)) boardBusy = true;

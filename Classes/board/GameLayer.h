@@ -124,7 +124,7 @@ class GameLayer : public pc::Layer {
   void upShockState();
   void clearShockState();
   void setShock();
-  void addShock();
+  void addShock();  // lands the spirits; those that find no target while pieces move wait
   void InitSkill(SkillData skills);
   float GameOverJump();
   void RemoveExistingSkill();
