@@ -3,6 +3,8 @@
 // The board shows file rows rowOffset .. rowOffset + boardHeight - 1. While no scarecrow stands
 // in the upper rows, it digs one row down about every half second: the top row leaves upwards,
 // every other row moves up one cell and the next file row rises in at the bottom.
+#include <algorithm>
+
 #include "board/GameLayer.h"
 #include "board/GameLayerRules.h"
 #include "board/PreviewLayer.h"
@@ -50,8 +52,9 @@ void GameLayer::Preview() {
 
 void GameLayer::checkMapMove() {
   if (boardBusy || !mapMoveAllowed || rowOffset + boardHeight >= tileRowCount) return;
-  // Right after a scroll the row that just rose in is not looked at either.
-  const int lastRow = boardHeight - 2 - (mapMovePending ? 1 : 0);
+  // Right after a scroll the row that just rose in is not looked at either. The top row always is:
+  // a scarecrow never leaves the board through the top (on a board of one or two rows it would).
+  const int lastRow = std::max(boardHeight - 2 - (mapMovePending ? 1 : 0), 0);
   int scarecrows = 0;
   bool moving = false;
   for (int r = 0; r <= lastRow; ++r) {

@@ -4,7 +4,7 @@
 // Fixture levels (tests/fixtures/levels/scroll), 7 columns, 9 rows in view: 940 has 14 file rows
 // with scarecrows at file rows 7 and 10 (column 3), file row 9 all Y and no cell at file row 12,
 // column 3; 942 is its first 10 rows; 941 its first 9. 943 is 3 x 3 with 3 rows below: greens
-// round a scarecrow at (1, 1).
+// round a scarecrow at (1, 1). 944 is 3 x 2 with 4 rows below and a scarecrow at file row 3.
 #include <vector>
 
 #include "board/PreviewLayer.h"
@@ -17,6 +17,7 @@ constexpr int kDigging = 940;
 constexpr int kAsTallAsTheBoard = 941;
 constexpr int kOneRowMore = 942;
 constexpr int kLastScroll = 943;
+constexpr int kTwoRows = 944;
 
 // Stands for a button of the play screen: takes every touch that reaches it at priority -500.
 class TouchProbe : public pc::Layer {
@@ -175,6 +176,17 @@ TEST_F(ScrollTest, ASpiritLandsAfterTheScrollToTheLastRow) {
   for (pc::Node* child : board->children()) spirits += dynamic_cast<ShockObj*>(child) != nullptr;
   EXPECT_EQ(supergems, 1);
   EXPECT_EQ(spirits, 0);
+}
+
+// The top row is always looked at: on a board two rows high a rising scarecrow stops there, so
+// it can still be splatted, instead of being scrolled away uncounted.
+TEST_F(ScrollTest, OnATwoRowBoardARisingScarecrowStopsInTheTopRow) {
+  load(kTwoRows);
+  digUntilStill();
+  EXPECT_EQ(board->rowOffset, 3);
+  ASSERT_NE(at(0, 1), nullptr);
+  EXPECT_EQ(at(0, 1)->getAnimalType(), Scarecrow);
+  EXPECT_EQ(board->scarecrowCount, 1);
 }
 
 TEST_F(ScrollTest, ChainBeingDrawnIsCancelledByAScroll) {
