@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "board/GameLayerRules.h"
+#include "board/RisingRows.h"
 #include "data/LevelManager.h"
 #include "engine/core/Log.h"
 #include "play/GameScene.h"
@@ -393,8 +394,12 @@ void GameLayer::countDiamond() {
   scarecrowCount = 0;
   const LevelType type = LevelManager::getInstance()->GetLevelType();
   if (type != ItemLevel && type != DiggingLevel) return;
+  // Only what can reach the board counts: the rows in view as set up, the rows below as the
+  // digging scroll reads them (lower-case letters there never rise in).
+  const size_t inView = static_cast<size_t>(boardWidth) * static_cast<size_t>(boardHeight);
   for (size_t i = 0; i < pieceCodes.size() && i < tileCodes.size(); ++i) {
-    const PieceKind kind = LevelManager::startingPiece(pieceCodes[i], tileCodes[i]).kind;
+    const PieceKind kind = i < inView ? LevelManager::startingPiece(pieceCodes[i], tileCodes[i]).kind
+                                      : rising::startingPiece(pieceCodes[i], tileCodes[i]).kind;
     if (kind == PieceKind::Diamond) ++diamondCount;
     if (kind == PieceKind::Scarecrow) ++scarecrowCount;
   }

@@ -5,6 +5,7 @@
 // with scarecrows at file rows 7 and 10 (column 3), file row 9 all Y and no cell at file row 12,
 // column 3; 942 is its first 10 rows; 941 its first 9. 943 is 3 x 3 with 3 rows below: greens
 // round a scarecrow at (1, 1). 944 is 3 x 2 with 4 rows below and a scarecrow at file row 3.
+// 945 is 3 x 3 with two rows below; file row 3 holds "d", "D" on an "x" tile and "D" on "X".
 #include <vector>
 
 #include "board/PreviewLayer.h"
@@ -18,6 +19,7 @@ constexpr int kAsTallAsTheBoard = 941;
 constexpr int kOneRowMore = 942;
 constexpr int kLastScroll = 943;
 constexpr int kTwoRows = 944;
+constexpr int kLowerCaseBelow = 945;
 
 // Stands for a button of the play screen: takes every touch that reaches it at priority -500.
 class TouchProbe : public pc::Layer {
@@ -187,6 +189,18 @@ TEST_F(ScrollTest, OnATwoRowBoardARisingScarecrowStopsInTheTopRow) {
   ASSERT_NE(at(0, 1), nullptr);
   EXPECT_EQ(at(0, 1)->getAnimalType(), Scarecrow);
   EXPECT_EQ(board->scarecrowCount, 1);
+}
+
+// Rows below the board rise in read by upper-case letters only: the digging target counts the
+// scarecrows that arrive, not a lower-case one or one on a lower-case tile.
+TEST_F(ScrollTest, TheDiggingTargetCountsOnlyScarecrowsThatRiseIn) {
+  load(kLowerCaseBelow);
+  EXPECT_EQ(board->scarecrowCount, 1);
+  digUntilStill();
+  ASSERT_EQ(board->rowOffset, 2);
+  int scarecrows = 0;
+  for (AnimalObj* p : board->animals) scarecrows += p && p->getAnimalType() == Scarecrow;
+  EXPECT_EQ(scarecrows, board->scarecrowCount);
 }
 
 TEST_F(ScrollTest, ChainBeingDrawnIsCancelledByAScroll) {
