@@ -2,6 +2,7 @@
 #include <climits>
 #include <string>
 
+#include "BoardRules.h"
 #include "JsonPlace.h"
 #include "Lint.h"
 #include "data/JsonRead.h"
@@ -21,6 +22,8 @@ class LevelCheck {
     height_ = integer(size, "board.visibleSize", "height", true, 1, LevelManager::kMaxBoardSide);
     checkTiles(board);
     checkPieces(board);
+    runBoardRules(LevelBoard::read(board, width_, height_),
+                  [this](auto& place, auto& why) { problem(place, why); });
     checkSpawnChance();
     integer(object(root_, "", "moveLimitObjective", true), "moveLimitObjective", "moveLimit", true, 1,
             LevelManager::kMaxMoveLimit);
