@@ -299,6 +299,7 @@ class GameLayer : public pc::Layer {
 
   // --- stalemates (GameLayerStalemate.cpp) ---
   std::vector<AnimalObj*> repairCandidates() const;
+  bool hasDrawableChain() const;
   void recolourForRepair(AnimalObj* piece, AnimalType kind);
   void putInPlaceOf(AnimalObj* piece, AnimalObj* fresh);  // `fresh` takes the piece's cell and place
 

@@ -55,7 +55,8 @@ void GameLayer::CheckStalemate() {
   }
   std::vector<AnimalObj*> candidates = repairCandidates();
   if (candidates.empty()) {
-    if (gameScene) gameScene->GameOver();
+    // The test above leaves the colours piece out: a chain through one still keeps the level going.
+    if (gameScene && !hasDrawableChain()) gameScene->GameOver();
     return;
   }
   UpStalemate(candidates);
@@ -81,7 +82,28 @@ std::vector<AnimalObj*> GameLayer::repairCandidates() const {
   return candidates;
 }
 
-bool GameLayer::canBePlayed() const { return !CheckGameStalemate() || !repairCandidates().empty(); }
+// Some chain of three can be drawn by the drawing rules (colours pieces included).
+bool GameLayer::hasDrawableChain() const {
+  for (int r = 0; r < boardHeight; ++r) {
+    for (int c = 0; c < boardWidth; ++c) {
+      const AnimalObj* first = animalAt(r, c);
+      if (!first || !canStartChainWith(first)) continue;
+      for (const auto& a : kAround) {
+        const AnimalObj* second = animalAt(r + a[0], c + a[1]);
+        if (!second || !canLink(first, second)) continue;
+        for (const auto& b : kAround) {
+          const AnimalObj* third = animalAt(r + a[0] + b[0], c + a[1] + b[1]);
+          if (third && third != first && canLink(second, third)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool GameLayer::canBePlayed() const {
+  return !CheckGameStalemate() || !repairCandidates().empty() || hasDrawableChain();
+}
 
 bool GameLayer::stalemateCheckDue() const {
   return isScheduled(kStalemateCheck) || isScheduled(kStalemateRecheck);

@@ -17,6 +17,7 @@ constexpr int kFull = 936;            // 3 x 3; a scarecrow at (2,1) among anima
 constexpr int kStalemate = 937;       // 3 x 3 of animals, none beside two of its colour
 constexpr int kChangingMiddle = 938;  // the same with a changing animal in the middle
 constexpr int kAlone = 930;           // play-screen fixture: every animal alone among scarecrows
+constexpr int kColoursOnly = 952;     // play-screen fixture: G, colours, R over stones
 constexpr int kCagedMiddle = 950;     // 937's board on a cage level, its middle pet caged (5)
 
 class BoardStalemate : public BoardPlay {};
@@ -156,6 +157,18 @@ TEST_F(SceneStalemate, ABoardWithoutAnyRepairIsLost) {
   // Nothing on the board was changed.
   EXPECT_EQ(board->animalAt(0, 0)->getAnimalType(), G);
   EXPECT_EQ(board->animalAt(2, 2)->getAnimalType(), B);
+}
+
+// The stalemate test leaves the colours piece out; a board whose only chain runs through one is
+// not lost for want of a repair: the chain can still be drawn.
+TEST_F(SceneStalemate, AChainThroughAColoursPieceKeepsTheLevelGoing) {
+  open(kColoursOnly);
+  harness.stepSeconds(0.6);
+  ASSERT_EQ(play->outcome, GameScene::Outcome::Playing);
+  EXPECT_TRUE(board->canBePlayed());
+  const int moves = play->movesLeft;
+  playChain({{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(play->movesLeft, moves - 1);
 }
 
 }  // namespace
