@@ -4,14 +4,6 @@
 
 namespace rising {
 
-namespace {
-
-bool isCodeLetter(char ch) {
-  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '@' || ch == '*' || ch == '#';
-}
-
-}  // namespace
-
 TileKind tileKind(const std::string& letters) {
   if (letters == "W") return TileKind::Wall;
   if (letters == "X" || letters == "A") return TileKind::Normal;
@@ -21,51 +13,27 @@ TileKind tileKind(const std::string& letters) {
 }
 
 PieceCode piece(const std::string& code, const std::string& tileLetters) {
+  if (code.empty()) return {};
   PieceCode out;
-  if (code.empty()) return out;
-  std::string digits;
-  char lastLetter = 0;
-  for (char ch : code) {
-    if (isCodeLetter(ch))
-      lastLetter = ch;
-    else
-      digits += ch;
+  out.level = LevelManager::decodePiece(code, tileLetters).level;  // the number, as at set-up
+  const std::string letters = LevelManager::codeLetters(code);
+  const PieceState movable =
+      !letters.empty() && letters.back() == 'M' ? PieceState::MovingCell : PieceState::Normal;
+  const char kind = code[0];
+  static const std::string kPets = "GRYPB";  // in the order of their kinds
+  if (const size_t pet = kPets.find(kind); pet != std::string::npos) {
+    out.kind = static_cast<PieceKind>(static_cast<int>(PieceKind::G) + static_cast<int>(pet));
+    out.state = movable;
+  } else if (kind == '@' || kind == '*') {
+    out.kind = kind == '@' ? PieceKind::RandomColour : PieceKind::Colours;
+    out.state = movable;
+  } else if (kind == 'D') {
+    out.kind = tileLetters == "A" ? PieceKind::Stone : PieceKind::Scarecrow;
+  } else if (kind == '#') {
+    out.kind = PieceKind::Slime;
+  } else {
+    return PieceCode{};
   }
-  const int number = LevelManager::codeNumber(digits);
-  out.level = number == 0 ? 1 : number;
-  const PieceState movable = lastLetter == 'M' ? PieceState::MovingCell : PieceState::Normal;
-  switch (code[0]) {
-    case 'G':
-      out.kind = PieceKind::G;
-      break;
-    case 'R':
-      out.kind = PieceKind::R;
-      break;
-    case 'Y':
-      out.kind = PieceKind::Y;
-      break;
-    case 'P':
-      out.kind = PieceKind::P;
-      break;
-    case 'B':
-      out.kind = PieceKind::B;
-      break;
-    case '@':
-      out.kind = PieceKind::RandomColour;
-      break;
-    case '*':
-      out.kind = PieceKind::Colours;
-      break;
-    case 'D':
-      out.kind = tileLetters == "A" ? PieceKind::Stone : PieceKind::Scarecrow;
-      return out;
-    case '#':
-      out.kind = PieceKind::Slime;
-      return out;
-    default:
-      return PieceCode{};
-  }
-  out.state = movable;
   return out;
 }
 
