@@ -91,11 +91,11 @@ TEST_F(LoseDialog, NoMovesAreSoldForABoardThatCannotBePlayed) {
   struct Case {
     const char* name;
     int level;
-    bool blockEveryPetButOne;  // turn all pets but one into scarecrows before the moves run out
+    bool leaveAPairOnly;  // turn all pets but a green pair into scarecrows before the moves run out
     bool offered;
   };
   const Case cases[] = {{"moves out on a playable board", 4, false, true},
-                        {"moves out on a board left without chain or repair", 4, true, false},
+                        {"moves out on a board left with a pair only", 4, true, false},
                         {"lost at once: every pet alone among scarecrows", 930, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,9 +104,11 @@ TEST_F(LoseDialog, NoMovesAreSoldForABoardThatCannotBePlayed) {
     if (c.level == 930) {
       harness.stepSeconds(0.6);  // the stalemate check ends the level
     } else {
-      if (c.blockEveryPetButOne)
-        for (AnimalObj* p : board->animals)
-          if (p && p != board->animalAt(0, 0)) p->setAnimalType(Scarecrow);
+      if (c.leaveAPairOnly) {
+        for (AnimalObj* p : board->animals) p->setAnimalType(Scarecrow);
+        board->animalAt(0, 0)->setAnimalType(G);
+        board->animalAt(0, 1)->setAnimalType(G);
+      }
       play->movesLeft = 0;
       EXPECT_TRUE(play->CheckGameOver());
       harness.stepFrames(1);
