@@ -169,9 +169,7 @@ void LevelPropStartLayer::addGuide() {
   map->addChild(LevelPropGuideLayer::create(map, this), kGuideZ);
 }
 
-void LevelPropStartLayer::intoTouchDownAction() {
-  startLevel(s_skillSuper, s_skillLife, s_skillColor);
-}
+void LevelPropStartLayer::intoTouchDownAction() { startLevel(s_skillSuper, s_skillLife, s_skillColor); }
 
 void LevelPropStartLayer::returnTouchDownAction() {
   removeFromParent();

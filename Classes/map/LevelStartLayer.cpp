@@ -79,9 +79,7 @@ void LevelStartLayer::touchDownAction(pc::Ref* sender) {
   }
 }
 
-void LevelStartLayer::intoTouchDownAction() {
-  startLevel(false, false, false);
-}
+void LevelStartLayer::intoTouchDownAction() { startLevel(false, false, false); }
 
 void LevelStartLayer::returnTouchDownAction() {
   removeFromParent();
