@@ -82,6 +82,10 @@ void outline(cairo_t* cr, double width = kOutlineWidth, Rgb colour = palette::in
 // outlines it. The usual way to draw a body part.
 void body(cairo_t* cr, Rgb base, double cx, double cy, double radius);
 
+// A round button face of `colour` and radius r at (cx, cy), raised over its own darker lip
+// `drop` below it; the caller adds the gloss.
+void raisedDisc(cairo_t* cr, double cx, double cy, double r, double drop, Rgb colour);
+
 // A soft white highlight ellipse (the gloss on a round surface).
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.65);
 // A soft dark blot fading to nothing at its rim (a shadow under a piece).
