@@ -239,11 +239,6 @@ pc::Vec2 GameLayer::positionOfItem(int row, int col) const {
   return {std::trunc(x), std::trunc(y)};
 }
 
-void GameLayer::RemoveVector() {
-  tileCodes.clear();
-  pieceCodes.clear();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Spawning
 // ---------------------------------------------------------------------------------------------
@@ -839,10 +834,6 @@ void GameLayer::forgetPiece(const AnimalObj* piece) {
   if (lastAnimal == piece) lastAnimal = nullptr;
   if (nextAnimal == piece) nextAnimal = nullptr;
 }
-
-void GameLayer::RemoveBox(pc::Node* node) { node->removeFromParent(); }
-void GameLayer::RemoveAnimal(pc::Node* node) { node->removeFromParent(); }
-void GameLayer::removeAffectAnimation(pc::Node* node) { node->removeFromParent(); }
 
 void GameLayer::changeVisible(pc::Node* node, AnimalObj* piece) {
   piece->setVisible(true);

@@ -49,7 +49,6 @@ class GameLayer : public pc::Layer {
   const std::string& GetType(int row, int col) const;
   int GetNum(int row, int col) const;
   pc::Vec2 positionOfItem(int row, int col) const;
-  void RemoveVector();
   // New pieces drop in from above the top row and show only inside the board: a piece that
   // stands above the top row's centres (and is not hopping in place) draws clipped at the top
   // edge of the top row's cells, through this stencil; nullptr when it draws unclipped.
@@ -100,9 +99,6 @@ class GameLayer : public pc::Layer {
   // --- removal helpers ---
   bool CheckGameOver();  // the scene decides: play on, lose, or the end-of-level bonus
   void removeThis(pc::Node* node);
-  void RemoveBox(pc::Node* node);
-  void RemoveAnimal(pc::Node* node);
-  void removeAffectAnimation(pc::Node* node);
   void changeVisible(pc::Node* node, AnimalObj* piece);
   void AnimalJump(pc::Node* node, AnimalObj* piece);
   void moveEnd(pc::Node* node, AnimalObj* piece);
@@ -189,8 +185,6 @@ class GameLayer : public pc::Layer {
   bool anyPieceRunning(int tag) const;
   // True while a stalemate check or the look after a repair is still to come.
   bool stalemateCheckDue() const;
-  // The level being played (the progress store's selected level when the board was built).
-  int levelNumber() const { return level_; }
   // The frames and animations every piece of this board shows, looked up once.
   SharedLooks sharedLooks;
 

@@ -24,8 +24,6 @@ struct Rgb {
 
   Rgb lighter(double amount = 0.35) const;  // mixed towards white
   Rgb darker(double amount = 0.3) const;    // mixed towards black
-  Rgb light() const { return lighter(); }
-  Rgb dark() const { return darker(); }
 };
 
 constexpr Rgb hex(std::uint32_t rgb) {
