@@ -129,6 +129,7 @@ try {
   const bot = spawnSync(botExe, ["--level", "6", "--plays", "40", "--persona", "greedy", "--seed", "1", "--jobs", "2",
     "--resources", folder, "--report", path.join(folder, "report")], { encoding: "utf8" });
   const report = JSON.parse(fs.readFileSync(path.join(folder, "report", "report.json"), "utf8"));
+  if (bot.status !== 0) console.log(bot.stderr.slice(-2000));
   check(bot.status === 0 && report.levels[0].wins === rating.wins,
     `the bot alone wins the saved level as often as the page showed (${report.levels[0].wins})`);
 
