@@ -201,12 +201,16 @@ bool Session::replay(const pc::InputReplay& recording) {
 // --- time ---
 
 void Session::stepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) stepFrame(options_.renderer != nullptr && !options_.drawOnlyWhenAsked);
+}
+
+void Session::drawFrame() { stepFrame(options_.renderer != nullptr); }
+
+void Session::stepFrame(bool draw) {
   pc::Director& director = pc::Director::shared();
-  for (int i = 0; i < frames; ++i) {
-    pc::advanceWallClock(director.animationInterval());
-    engine_->window.advanceClock(director.animationInterval());
-    director.stepFrame(options_.renderer != nullptr);
-  }
+  pc::advanceWallClock(director.animationInterval());
+  engine_->window.advanceClock(director.animationInterval());
+  director.stepFrame(draw);
 }
 
 void Session::stepSeconds(double seconds) {
