@@ -6,7 +6,7 @@
 // `fillAndOutline` and friends consume it. Example, a glossy outlined ball:
 //
 //   artgen::ellipsePath(cr, 50, 50, 40, 40);
-//   artgen::fillRadial(cr, 40, 35, 50, artgen::palette::sky.light(), artgen::palette::sky);
+//   artgen::fillRadial(cr, 40, 35, 50, artgen::palette::sky.lighter(), artgen::palette::sky);
 //   artgen::ellipsePath(cr, 50, 50, 40, 40);
 //   artgen::outline(cr);
 //   artgen::gloss(cr, 38, 30, 16, 9);
