@@ -21,6 +21,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/Animation.h"
 
+class ChainHint;
 class GameScene;
 namespace pc {
 class Sprite;
@@ -63,6 +64,11 @@ class GameLayer : public pc::Layer {
   void touchMoved(pc::Touch* touch) override;
   void touchEnded(pc::Touch* touch) override;
   void touchCancelled(pc::Touch* touch) override;
+  // True while the player may start a chain: the board is idle and takes touches, no finger is
+  // down, and the level is being played.
+  bool awaitsChain() const;
+  // The hint shown when the player waits (ChainHint.h).
+  ChainHint* chainHint() const { return hint_; }
   AnimalObj* fruitOfPoint(pc::Vec2 point) const;
   static bool isCircleCollision(pc::Vec2 p1, float r1, pc::Vec2 p2, float r2);
   bool checkAndConnect(int row, int col);
@@ -272,6 +278,7 @@ class GameLayer : public pc::Layer {
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
+  ChainHint* hint_ = nullptr;  // a child of the layer
   pc::Vec2 lastTouchPoint_;         // where the finger was at the previous touch event
   pc::RefPtr<pc::Node> entryClip_;  // everything below the top edge of the top row's cells
   float topRowCentreY_ = 0;
