@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "board/ChainFinder.h"
 #include "board/GameLayerRules.h"
 #include "data/LevelManager.h"
 #include "play/GameScene.h"
@@ -82,23 +83,9 @@ std::vector<AnimalObj*> GameLayer::repairCandidates() const {
   return candidates;
 }
 
-// Some chain of three can be drawn by the drawing rules (colours pieces included).
+// Some chain can be drawn by the drawing rules (colours pieces included).
 bool GameLayer::hasDrawableChain() const {
-  for (int r = 0; r < boardHeight; ++r) {
-    for (int c = 0; c < boardWidth; ++c) {
-      const AnimalObj* first = animalAt(r, c);
-      if (!first || !canStartChainWith(first)) continue;
-      for (const auto& a : kAround) {
-        const AnimalObj* second = animalAt(r + a[0], c + a[1]);
-        if (!second || !canLink(first, second)) continue;
-        for (const auto& b : kAround) {
-          const AnimalObj* third = animalAt(r + a[0] + b[0], c + a[1] + b[1]);
-          if (third && third != first && canLink(second, third)) return true;
-        }
-      }
-    }
-  }
-  return false;
+  return !board::ChainFinder(board::FinderLimits{.maxChains = 1}).find(*this).empty();
 }
 
 bool GameLayer::canBePlayed() const {

@@ -1,7 +1,5 @@
 #include "BoardRules.h"
 
-#include <map>
-
 #include "JsonPlace.h"
 #include "data/JsonRead.h"
 #include "data/LevelManager.h"
@@ -10,11 +8,12 @@ namespace lint {
 
 namespace {
 
-// By name: the rules register while the program starts, in no fixed order.
-std::map<std::string, BoardRule>& rules() {
-  static std::map<std::string, BoardRule> registered;
-  return registered;
-}
+using BoardRule = void (*)(const LevelBoard& board, const Report& report);
+
+// In the order their problems are listed.
+constexpr BoardRule kRules[] = {
+    checkOpening, checkPortalLoops, checkPreview, checkRisingRows, checkStrengths,
+};
 
 std::vector<std::string> rectangle(const Json::Value& grid, int rows, int width) {
   std::vector<std::string> codes;
@@ -46,14 +45,9 @@ LevelBoard LevelBoard::read(const Json::Value& board, int width, int height) {
   return out;
 }
 
-bool registerBoardRule(const char* name, BoardRule rule) {
-  rules()[name] = rule;
-  return true;
-}
-
 void runBoardRules(const LevelBoard& board, const Report& report) {
   if (board.width == 0 || board.height == 0) return;
-  for (const auto& [name, rule] : rules()) rule(board, report);
+  for (BoardRule rule : kRules) rule(board, report);
 }
 
 std::string tilePlace(int row, int col) { return element(element("board.tiles", row), col); }

@@ -1,12 +1,7 @@
 // The linter's checks of a level's board as the game will play it (portal loops, strengths the
 // game does not draw, rows that never rise into view, an opening without any chain, a preview
-// that lasts too long). Each check is a function in a file of its own that registers itself:
-//
-//   namespace { void checkSomething(const LevelBoard& board, const Report& report) { ... } }
-//   static const bool kRegistered = registerBoardRule("something", checkSomething);
-//
-// The level check runs every registered rule, in the order of their names, once the board's
-// shape has been checked.
+// that lasts too long). Each check is a function in a file of its own, listed once in
+// BoardRules.cpp; the level check runs them all once the board's shape has been checked.
 #pragma once
 
 #include <json/json.h>
@@ -30,10 +25,14 @@ struct LevelBoard {
 
 // Reports one problem: its place ("board.tiles[3][2]") and the reason.
 using Report = std::function<void(const std::string& place, const std::string& reason)>;
-using BoardRule = void (*)(const LevelBoard& board, const Report& report);
-
-bool registerBoardRule(const char* name, BoardRule rule);
 void runBoardRules(const LevelBoard& board, const Report& report);
+
+// The checks, one file each.
+void checkOpening(const LevelBoard& board, const Report& report);
+void checkPortalLoops(const LevelBoard& board, const Report& report);
+void checkPreview(const LevelBoard& board, const Report& report);
+void checkRisingRows(const LevelBoard& board, const Report& report);
+void checkStrengths(const LevelBoard& board, const Report& report);
 
 // "board.tiles[r][c]" and "board.pieces[r][c]".
 std::string tilePlace(int row, int col);

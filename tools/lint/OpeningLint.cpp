@@ -23,6 +23,8 @@ bool mayHoldPet(const LevelBoard& board, int row, int col) {
          (kind >= PieceKind::G && kind <= PieceKind::B);
 }
 
+}  // namespace
+
 void checkOpening(const LevelBoard& board, const Report& report) {
   std::vector<bool> pet(static_cast<size_t>(board.width) * board.height);
   for (int r = 0; r < board.height && r < board.rows; ++r)
@@ -45,9 +47,5 @@ void checkOpening(const LevelBoard& board, const Report& report) {
          "no pet can stand beside two others at the start: no chain and no repair, so the level is lost "
          "at once");
 }
-
-}  // namespace
-
-static const bool kRegistered = registerBoardRule("opening", checkOpening);
 
 }  // namespace lint

@@ -28,6 +28,8 @@ bool dropsOnto(const LevelBoard& board, const Pair& from, const Pair& to) {
   return true;
 }
 
+}  // namespace
+
 void checkPortalLoops(const LevelBoard& board, const Report& report) {
   std::vector<Pair> pairs;
   for (int r = 0; r < board.rows; ++r) {
@@ -56,9 +58,5 @@ void checkPortalLoops(const LevelBoard& board, const Report& report) {
              "pieces from this portal's exit fall back onto its entry: the portals lead round a loop");
   }
 }
-
-}  // namespace
-
-static const bool kRegistered = registerBoardRule("portal loops", checkPortalLoops);
 
 }  // namespace lint

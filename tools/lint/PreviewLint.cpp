@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMostPreviewRows = 20;  // a pan of 1990 points: just under 4 s
 
+}  // namespace
+
 void checkPreview(const LevelBoard& board, const Report& report) {
   const int below = board.rows - board.height;
   if (below <= kMostPreviewRows) return;
@@ -21,9 +23,5 @@ void checkPreview(const LevelBoard& board, const Report& report) {
       (100.0 * below - 10) / 500, kMostPreviewRows);
   report("board.tiles", reason);
 }
-
-}  // namespace
-
-static const bool kRegistered = registerBoardRule("preview", checkPreview);
 
 }  // namespace lint

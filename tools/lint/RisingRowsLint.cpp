@@ -10,8 +10,6 @@
 
 namespace lint {
 
-namespace {
-
 void checkRisingRows(const LevelBoard& board, const Report& report) {
   for (int r = board.height; r < board.rows; ++r) {
     for (int c = 0; c < board.width; ++c) {
@@ -37,9 +35,5 @@ void checkRisingRows(const LevelBoard& board, const Report& report) {
     }
   }
 }
-
-}  // namespace
-
-static const bool kRegistered = registerBoardRule("rising rows", checkRisingRows);
 
 }  // namespace lint

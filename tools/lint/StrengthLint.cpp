@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMostOnAPlate = 99;
 
+}  // namespace
+
 void checkStrengths(const LevelBoard& board, const Report& report) {
   for (int r = 0; r < board.rows; ++r) {
     for (int c = 0; c < board.width; ++c) {
@@ -33,9 +35,5 @@ void checkStrengths(const LevelBoard& board, const Report& report) {
     }
   }
 }
-
-}  // namespace
-
-static const bool kRegistered = registerBoardRule("strengths", checkStrengths);
 
 }  // namespace lint
