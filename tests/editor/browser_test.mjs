@@ -100,15 +100,15 @@ try {
   await page.waitForFunction((s) => !document.querySelector(s).classList.contains("fault"), {}, cell(1, 1));
   check(true, "undo and redo step through the painting");
 
-  // Rate: 40 greedy plays from seed 1.
-  await page.$eval("#plays", (e) => { e.value = "40"; });
+  // Rate: 300 greedy plays from seed 1 (enough to catch the bar half-way).
+  await page.$eval("#plays", (e) => { e.value = "300"; });
   await page.click("#rate");
   await page.waitForFunction(() => Number(document.getElementById("rate-progress").value) > 0, { timeout: 120000 });
   await page.screenshot({ path: path.join(shots, "3-rating.png") });
   await page.waitForSelector("#rating table", { timeout: 300000 });
   await page.screenshot({ path: path.join(shots, "4-rated.png") });
   const rating = await page.evaluate(() => state.rating);
-  check(rating.plays === 40, `the rating played 40 games (won ${rating.wins})`);
+  check(rating.plays === 300, `the rating played 300 games (won ${rating.wins})`);
 
   const suggested = rating.suggestedStars;
   check(!(await page.$eval("#take-stars", (e) => e.hidden)), "the suggested stars can be taken");
@@ -126,7 +126,7 @@ try {
   const dump = spawnSync(simExe, ["--level", "6", "--resources", folder], { input: "dump\n", encoding: "utf8" });
   const state = JSON.parse(dump.stdout.trim().split("\n").pop());
   check(state.tiles[1][1] && state.tiles[1][1].type === 4, "the game loads the saved wall");
-  const bot = spawnSync(botExe, ["--level", "6", "--plays", "40", "--persona", "greedy", "--seed", "1", "--jobs", "2",
+  const bot = spawnSync(botExe, ["--level", "6", "--plays", "300", "--persona", "greedy", "--seed", "1", "--jobs", "2",
     "--resources", folder, "--report", path.join(folder, "report")], { encoding: "utf8" });
   const report = JSON.parse(fs.readFileSync(path.join(folder, "report", "report.json"), "utf8"));
   if (bot.status !== 0) console.log(bot.stderr.slice(-2000));
