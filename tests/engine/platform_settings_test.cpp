@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FaultyDisk.h"
@@ -431,6 +433,172 @@ TEST_F(SettingsKept, ADiskFullDuringPlayHoldsTheValueUntilThereIsRoom) {
   }
   expectProgressKept(1600);
   EXPECT_EQ(Settings::shared().getInt("LEVEL_SCORE_3"), 900);
+}
+
+// A full disk at the start, as SQLite finds it (the -shm cannot grow): the values are read and
+// what is set meanwhile is held; close() makes a last try, which succeeds once there is room.
+TEST_F(SettingsKept, ADiskFullAtTheStartIsRetriedAndCloseMakesALastTry) {
+  {
+    pc::test::FaultyDisk disk;
+    disk.full = true;
+    CapturedLog log;
+    Settings& s = Settings::shared();
+    s.open(db);
+    EXPECT_EQ(s.mode(), Settings::Mode::Saved);
+    EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+    s.setInt("USER_GOLD", 1300);
+    EXPECT_EQ(s.pendingWrites(), 1);
+    disk.full = false;
+    s.close();
+  }
+  expectProgressKept(1300);
+}
+
+// The same on a real full disk: a small tmpfs, where the machine lets the tests mount one.
+TEST_F(SettingsTest, ARealFullDiskAtTheStartIsRetriedOnceThereIsRoom) {
+  const std::string disk = dir.file("disk");
+  fs::create_directory(disk);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "); the faulty disk covers this";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  const std::string store = disk + "/settings.db";
+  const std::string filler = disk + "/filler";
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(store));
+  s.setInt("UNLOCK_LEVEL", 9);
+  s.close();
+  {
+    std::ofstream fill(filler, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), block.size())) {
+    }
+  }
+  CapturedLog log;
+  s.open(store);
+  EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 9) << "the values were not read";
+  s.setInt("UNLOCK_LEVEL", 10);
+  EXPECT_EQ(s.pendingWrites(), 1);
+  fs::remove(filler);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  s.retryHeld();
+  EXPECT_EQ(s.pendingWrites(), 0);
+  s.close();
+  ASSERT_TRUE(s.open(store));
+  EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 10);
+  s.close();
+}
+
+// A write that meets another process's lock neither waits for it nor gives up on the file: the
+// value is held and written once the lock is gone.
+TEST_F(SettingsKept, AWriteThatMeetsALockIsHeldAndWrittenWhenTheLockGoes) {
+  int go[2], ready[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    char byte;
+    if (read(go[0], &byte, 1) != 1) _exit(1);
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES('OTHER', 1, 1);", nullptr,
+                 nullptr, nullptr);
+    if (write(ready[1], "x", 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  char byte;
+  ASSERT_EQ(write(go[1], "x", 1), 1);
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  CapturedLog log;
+  const auto started = std::chrono::steady_clock::now();
+  s.setInt("USER_GOLD", 1500);
+  s.setInt("UNLOCK_LEVEL", 9);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500)) << "the sets waited";
+  EXPECT_EQ(s.mode(), Settings::Mode::Saved);
+  EXPECT_EQ(s.pendingWrites(), 2);
+  EXPECT_EQ(log.lines.size(), 1u) << "one line for the lock, not one per set";
+  EXPECT_TRUE(logged(log, "written when the lock goes"));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  s.retryHeld();
+  EXPECT_EQ(s.pendingWrites(), 0);
+  for (int fd : {go[0], go[1], ready[0], ready[1]}) close(fd);
+  expectProgressKept(1500);
+  EXPECT_EQ(Settings::shared().getInt("UNLOCK_LEVEL"), 9);
+}
+
+// A second process on the same store finds it in use at once and leaves it alone, however the
+// first holds it; the file keeps the first one's values.
+TEST_F(SettingsKept, ASecondProcessFindsTheStoreInUse) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    Settings& mine = Settings::shared();
+    if (!mine.open(db)) _exit(1);
+    mine.setInt("UNLOCK_LEVEL", 9);
+    if (write(ready[1], "x", 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  EXPECT_FALSE(s.open(db));
+  EXPECT_TRUE(s.inUseElsewhere());
+  EXPECT_EQ(s.mode(), Settings::Mode::MemoryOnly);
+  EXPECT_TRUE(logged(log, "in use by another copy of the game"));
+  s.setInt("UNLOCK_LEVEL", 5);  // in memory only
+  s.close();
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_TRUE(s.open(db));
+  EXPECT_FALSE(s.inUseElsewhere());
+  EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 9);
+}
+
+// One byte flipped in a table page's header (its count of fragmented free bytes) fails the
+// integrity check although every row still reads: the rows go into the fresh store, the damaged
+// file is kept, and the log names what was carried.
+TEST_F(SettingsKept, TheRowsOfADamagedStoreAreCarriedIntoTheFreshOne) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'settings'", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const int root = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+  ASSERT_GT(root, 1);
+  std::string bytes = readFile(db);
+  ASSERT_FALSE(fs::exists(db + "-wal")) << "the store was not checkpointed when closed";
+  bytes[static_cast<std::size_t>(root - 1) * 4096 + 7] ^= 0x10;
+  writeFile(db, bytes);
+
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 3);
+  EXPECT_EQ(s.pendingWrites(), 0);
+  EXPECT_TRUE(readFile(db + ".corrupt-1") == bytes) << "the damaged file was not kept as it was";
+  EXPECT_TRUE(logged(log, "carried 2 values")) << (log.lines.empty() ? "" : log.lines.back());
+  EXPECT_TRUE(logged(log, "USER_GOLD, USER_LIVES"));
+  s.close();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 3);
 }
 
 // Sets made together reach the file together: a kill at any sync leaves all of them or none.
