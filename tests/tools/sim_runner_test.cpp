@@ -217,6 +217,21 @@ TEST(SimRunner, ATemporaryFolderThatCannotBeUsedIsAClearError) {
   EXPECT_FALSE(fs::exists("/settings.db"));
 }
 
+// A --data-dir whose store another process holds is refused, and its progress is left alone.
+TEST(SimRunner, AStoreInUseByAnotherCopyIsAClearError) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"), "dump\n");
+  pc::Settings& store = pc::Settings::shared();
+  ASSERT_TRUE(store.open(dir.file("data/settings.db")));
+  const int code = runSim(
+      "--level 4 --resources " + kLevels + " --data-dir " + dir.file("data") + " " + dir.file("script"), dir);
+  store.close();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(readFile(dir.file("err")).find("is in use by another copy of the game"), std::string::npos)
+      << readFile(dir.file("err"));
+  EXPECT_EQ(readFile(dir.file("out")), "");
+}
+
 TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
   TempDir dir("sim");
   writeFile(dir.file("script"), "chain 8,0 8,1 8,2\ndump\nfly away\n");

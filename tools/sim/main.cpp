@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   try {
     session = std::make_unique<sim::Session>(options);
   } catch (const sim::SetupError& e) {
-    std::fprintf(stderr, "petchain-sim: %s; set TMPDIR to a writable folder\n", e.what());
+    std::fprintf(stderr, "petchain-sim: %s\n", e.what());
     return 1;
   }
   // "set" lines before anything else store their values before the game starts.
