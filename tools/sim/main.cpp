@@ -19,6 +19,7 @@
 #include "ProgressKeys.h"
 #include "Script.h"
 #include "SimSession.h"
+#include "engine/core/Excerpt.h"
 #include "engine/platform/InputRecording.h"
 
 namespace {
@@ -51,7 +52,8 @@ bool takeFromRecording(const pc::InputReplay& recording, const std::string& path
     int level = 0;
     char extra = 0;
     if (std::sscanf(tag->c_str(), "%d%c", &level, &extra) != 1 || level < 0 || level > 9999) {
-      error = "the recording \"" + path + "\" names the level \"" + *tag + "\", which is not a level number";
+      error = "the recording \"" + path + "\" names the level \"" + pc::excerpt(*tag) +
+              "\", which is not a level number";
       return false;
     }
     if (levelGiven && level != options.level) {
@@ -173,8 +175,8 @@ int main(int argc, char** argv) {
   pc::InputReplay recording;
   if (!replayPath.empty()) {
     if (!recording.load(replayPath)) {
-      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording\n",
-                   replayPath.c_str());
+      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording (%s)\n",
+                   replayPath.c_str(), recording.error().c_str());
       return 1;
     }
     std::string refused;
