@@ -156,7 +156,9 @@ long UserData::GetLastUseLifeTime() {
 }
 
 void UserData::SetConutStar(int stars) { SetValueByKey("COUNT_STAR", decimal(stars).c_str()); }
-int UserData::GetCountStar() { return std::clamp(GetValueByKey("COUNT_STAR", "0"), 0, kMostStars * kHighestLevel); }
+int UserData::GetCountStar() {
+  return std::clamp(GetValueByKey("COUNT_STAR", "0"), 0, kMostStars * kHighestLevel);
+}
 
 void UserData::SetLevelStarNum(int level, int stars) {
   SetValueByKey(keyOf("LEVEL_STAR_%d", level).c_str(), decimal(stars).c_str());
@@ -185,7 +187,9 @@ int UserData::GetLevelUnProp(int level) {
 }
 
 void UserData::SetUnlockMap(int area) { SetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "1"); }
-int UserData::GetUnlockMap(int area) { return std::clamp(GetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "0"), 0, 1); }
+int UserData::GetUnlockMap(int area) {
+  return std::clamp(GetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "0"), 0, 1);
+}
 
 void UserData::SetLevelLayerY(int y) { SetValueByKey("LEVEL_LAYER_Y", decimal(y).c_str()); }
 int UserData::GetLevelLayerY() { return GetValueByKey("LEVEL_LAYER_Y", "0"); }

@@ -14,6 +14,7 @@ namespace {
 constexpr int kDigging = 940;
 constexpr int kAsTallAsTheBoard = 941;
 constexpr int kOneRowMore = 942;
+constexpr int kRowsToTheLimit = 943;  // 940 continued to 1,024 file rows
 
 // Stands for a button of the play screen: takes every touch that reaches it at priority -500.
 class TouchProbe : public pc::Layer {
@@ -72,9 +73,9 @@ TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
   struct Case {
     int level;
     float pan;   // 100 points a hidden row, less 10
-    int frames;  // the pan at 500 points a second, but never under 30 frames
+    int frames;  // the pan at 500 points a second, but never under 30 frames nor over 5 s
   };
-  const Case cases[] = {{kDigging, 490, 59}, {kOneRowMore, 90, 31}};
+  const Case cases[] = {{kDigging, 490, 59}, {kOneRowMore, 90, 31}, {kRowsToTheLimit, 101490, 300}};
   for (const Case& c : cases) {
     load(c.level, 1, false);
     auto* preview = dynamic_cast<PreviewLayer*>(board->previewRunning);
@@ -94,7 +95,7 @@ TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
     harness.touchUp(centre(8, 0));
 
     int frames = 0;
-    while (board->previewRunning && frames < 300) {
+    while (board->previewRunning && frames < 900) {
       EXPECT_FALSE(board->boardIdle) << "the board waits for the preview";
       harness.stepFrames(1);
       ++frames;

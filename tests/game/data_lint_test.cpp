@@ -100,7 +100,8 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     EXPECT_NE(run.out.find(file + ":" + c.says + "\n"), std::string::npos) << run.out;
   }
 
-  // 1,024 rows are still a board the game loads.
+  // 1,024 rows are still a board the game loads, but its preview would take minutes: the game
+  // hurries it, and the designer is told.
   const std::string deepest = variantOfCleanLevel(folder, "level_0994.json", [](Json::Value& l) {
     Json::Value& board = l["board"];
     while (board["tiles"].size() < 1024) {
@@ -109,8 +110,23 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     }
   });
   const pc::test::ToolRun deep = lint(deepest);
-  EXPECT_EQ(deep.exitCode, 0);
-  EXPECT_EQ(deep.out, "");
+  EXPECT_EQ(deep.exitCode, 1);
+  EXPECT_EQ(deep.out, deepest +
+                          ":board.tiles: 1015 rows below the board: the preview would pan 203 s at 500 "
+                          "points a second; the game hurries it through in 5 s\n");
+}
+
+// A problem quotes a bounded excerpt of the text it is about: a 10 MB tile code gives a few
+// short lines, not three copies of itself.
+TEST(Lint, ProblemsQuoteABoundedExcerpt) {
+  pc::test::TempFolder folder("lint");
+  const std::string level = variantOfCleanLevel(folder, "level_0995.json", [](Json::Value& l) {
+    l["board"]["tiles"][0][0] = std::string(10 << 20, 'Q') + "!";
+  });
+  const pc::test::ToolRun run = lint(level);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_LT(run.out.size(), 1000u) << run.out.substr(0, 1000);
+  EXPECT_NE(run.out.find("QQQQ... (10485761 bytes)"), std::string::npos) << run.out.substr(0, 1000);
 }
 
 TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {

@@ -4,6 +4,7 @@
 
 #include "JsonPlace.h"
 #include "Lint.h"
+#include "PreviewLint.h"
 #include "data/JsonRead.h"
 #include "data/LevelManager.h"
 
@@ -20,6 +21,7 @@ class LevelCheck {
     width_ = integer(size, "board.visibleSize", "width", true, 1, LevelManager::kMaxBoardSide);
     height_ = integer(size, "board.visibleSize", "height", true, 1, LevelManager::kMaxBoardSide);
     checkTiles(board);
+    if (const std::optional<std::string> why = previewProblem(rows_, height_)) problem("board.tiles", *why);
     checkPieces(board);
     checkSpawnChance();
     integer(object(root_, "", "moveLimitObjective", true), "moveLimitObjective", "moveLimit", true, 1, 999);

@@ -1,6 +1,5 @@
 #include "ProgressKeys.h"
 
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>

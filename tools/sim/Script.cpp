@@ -69,7 +69,8 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       if (args.empty()) return fail(verb + " needs at least one " + (cells ? "R,C cell" : "X,Y point"));
       for (const std::string& arg : args) {
         double a = 0, b = 0;
-        if (!readPair(arg, a, b)) return fail("\"" + pc::excerpt(arg) + "\" is not " + (cells ? "R,C" : "X,Y"));
+        if (!readPair(arg, a, b))
+          return fail("\"" + pc::excerpt(arg) + "\" is not " + (cells ? "R,C" : "X,Y"));
         if (cells) {
           if (!isWhole(a) || !isWhole(b))
             return fail("\"" + pc::excerpt(arg) + "\" is not a cell: R,C are whole numbers");
