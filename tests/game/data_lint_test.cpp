@@ -136,7 +136,9 @@ TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
   pc::test::ToolRun digging = lint(std::string(PETCHAIN_FIXTURES_DIR) + "/data/JSON/level_0002.json");
   EXPECT_EQ(digging.exitCode, 0) << digging.out;
 
-  pc::test::ToolRun authored = lint(std::string("--resources ") + PETCHAIN_AUTHORED_DIR);
+  // The resources the game reads: the generated pictures, sheets and fonts, then the authored files.
+  pc::test::ToolRun authored =
+      lint(std::string("--resources ") + PETCHAIN_GENERATED_DIR + " --resources " + PETCHAIN_AUTHORED_DIR);
   EXPECT_EQ(authored.exitCode, 0) << authored.out;
   EXPECT_EQ(authored.out, "");
 }
