@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -306,24 +307,58 @@ class SettingsKept : public SettingsTest {
   }
 };
 
+// Another process that runs `hold` (takes a lock, opens the store), says so, and waits to be
+// killed, which the guard does when it goes out of scope. Forked before this process opens the
+// store: SQLite's locks do not carry over a fork.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const std::function<void()>& hold) {
+    if (pipe(ready_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      hold();
+      if (write(ready_[1], "x", 1) != 1) _exit(1);
+      pause();
+      _exit(0);
+    }
+  }
+  ~OtherProcess() {
+    end();
+    close(ready_[0]);
+    close(ready_[1]);
+  }
+  // Waits until `hold` has run; false when it could not.
+  bool holding() {
+    char byte;
+    return pid_ > 0 && read(ready_[0], &byte, 1) == 1;
+  }
+  void end() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int ready_[2] = {-1, -1};
+};
+
+// Holds the store's lock in another connection, after `sql` ran on it.
+std::function<void()> lockedWith(const std::string& db, const char* sql) {
+  return [db, sql] {
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+  };
+}
+
 // Another process holds the store's lock for the whole start: the store is waited for, then
 // left alone, and the game plays on values in memory.
 TEST_F(SettingsKept, ALockedStoreIsLeftAloneAndValuesLiveInMemory) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    sqlite3* other = nullptr;
-    sqlite3_open(db.c_str(), &other);
-    sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;",
-                 nullptr, nullptr, nullptr);
-    if (write(ready[1], "x", 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  OtherProcess holder(
+      lockedWith(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;"));
+  ASSERT_TRUE(holder.holding());
   CapturedLog log;
   Settings& s = Settings::shared();
   const auto started = std::chrono::steady_clock::now();
@@ -333,10 +368,7 @@ TEST_F(SettingsKept, ALockedStoreIsLeftAloneAndValuesLiveInMemory) {
   EXPECT_TRUE(logged(log, "locked by another process")) << (log.lines.empty() ? "" : log.lines[0]);
   s.setInt("USER_GOLD", 5);
   EXPECT_EQ(s.getInt("USER_GOLD"), 5);
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  holder.end();
   expectProgressKept();
 }
 
@@ -374,27 +406,35 @@ TEST_F(SettingsKept, AReadOnlyFileIsReadAndNotWritten) {
   expectProgressKept();
 }
 
-// A disk full at the start keeps the store and its values; what is set meanwhile is written
-// once there is room.
+// A disk full at the start, as SQLite finds it (the -shm cannot grow), keeps the store and its
+// values; what is set meanwhile is held and written once there is room: with the next set, or
+// by close()'s last try.
 TEST_F(SettingsKept, ADiskFullAtTheStartKeepsTheStoreAndWritesLater) {
-  {
-    pc::test::FaultyDisk disk;
-    disk.full = true;
-    CapturedLog log;
-    Settings& s = Settings::shared();
-    s.open(db);
-    EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
-    s.setInt("USER_GOLD", 1300);
-    EXPECT_EQ(s.getInt("USER_GOLD"), 1300);
-    EXPECT_GE(s.pendingWrites(), 1);
-    EXPECT_FALSE(log.lines.empty());
-    disk.full = false;
-    s.setInt("SOUND_VALUE", 40);  // room again: both go out
-    EXPECT_EQ(s.pendingWrites(), 0);
-    s.close();
+  for (const bool byNextSet : {true, false}) {
+    SCOPED_TRACE(byNextSet ? "the next set" : "close");
+    {
+      pc::test::FaultyDisk disk;
+      disk.full = true;
+      CapturedLog log;
+      Settings& s = Settings::shared();
+      s.open(db);
+      EXPECT_EQ(s.mode(), Settings::Mode::Saved);
+      EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+      s.setInt("USER_GOLD", 1300);
+      EXPECT_EQ(s.getInt("USER_GOLD"), 1300);
+      EXPECT_EQ(s.pendingWrites(), 1);
+      EXPECT_FALSE(log.lines.empty());
+      disk.full = false;
+      if (byNextSet) {
+        s.setInt("SOUND_VALUE", 40);  // room again: both go out
+        EXPECT_EQ(s.pendingWrites(), 0);
+      }
+      s.close();
+    }
+    expectProgressKept(1300);
+    EXPECT_EQ(Settings::shared().getInt("SOUND_VALUE"), 40);
+    Settings::shared().setInt("USER_GOLD", 1234);
   }
-  expectProgressKept(1300);
-  EXPECT_EQ(Settings::shared().getInt("SOUND_VALUE"), 40);
 }
 
 TEST_F(SettingsTest, ADiskFullWhenTheStoreIsCreatedWritesItLater) {
@@ -433,25 +473,6 @@ TEST_F(SettingsKept, ADiskFullDuringPlayHoldsTheValueUntilThereIsRoom) {
   }
   expectProgressKept(1600);
   EXPECT_EQ(Settings::shared().getInt("LEVEL_SCORE_3"), 900);
-}
-
-// A full disk at the start, as SQLite finds it (the -shm cannot grow): the values are read and
-// what is set meanwhile is held; close() makes a last try, which succeeds once there is room.
-TEST_F(SettingsKept, ADiskFullAtTheStartIsRetriedAndCloseMakesALastTry) {
-  {
-    pc::test::FaultyDisk disk;
-    disk.full = true;
-    CapturedLog log;
-    Settings& s = Settings::shared();
-    s.open(db);
-    EXPECT_EQ(s.mode(), Settings::Mode::Saved);
-    EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
-    s.setInt("USER_GOLD", 1300);
-    EXPECT_EQ(s.pendingWrites(), 1);
-    disk.full = false;
-    s.close();
-  }
-  expectProgressKept(1300);
 }
 
 // The same on a real full disk: a small tmpfs, where the machine lets the tests mount one.
@@ -494,27 +515,17 @@ TEST_F(SettingsTest, ARealFullDiskAtTheStartIsRetriedOnceThereIsRoom) {
 // A write that meets another process's lock neither waits for it nor gives up on the file: the
 // value is held and written once the lock is gone.
 TEST_F(SettingsKept, AWriteThatMeetsALockIsHeldAndWrittenWhenTheLockGoes) {
-  int go[2], ready[2];
+  int go[2];
   ASSERT_EQ(pipe(go), 0);
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
+  const auto lock = lockedWith(db, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES('OTHER', 1, 1);");
+  OtherProcess holder([&] {
     char byte;
-    if (read(go[0], &byte, 1) != 1) _exit(1);
-    sqlite3* other = nullptr;
-    sqlite3_open(db.c_str(), &other);
-    sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES('OTHER', 1, 1);", nullptr,
-                 nullptr, nullptr);
-    if (write(ready[1], "x", 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
+    if (read(go[0], &byte, 1) == 1) lock();  // once this process has the store open
+  });
   Settings& s = Settings::shared();
   ASSERT_TRUE(s.open(db));
-  char byte;
   ASSERT_EQ(write(go[1], "x", 1), 1);
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_TRUE(holder.holding());
   CapturedLog log;
   const auto started = std::chrono::steady_clock::now();
   s.setInt("USER_GOLD", 1500);
@@ -524,12 +535,12 @@ TEST_F(SettingsKept, AWriteThatMeetsALockIsHeldAndWrittenWhenTheLockGoes) {
   EXPECT_EQ(s.pendingWrites(), 2);
   EXPECT_EQ(log.lines.size(), 1u) << "one line for the lock, not one per set";
   EXPECT_TRUE(logged(log, "written when the lock goes"));
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
+  holder.end();
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   s.retryHeld();
   EXPECT_EQ(s.pendingWrites(), 0);
-  for (int fd : {go[0], go[1], ready[0], ready[1]}) close(fd);
+  close(go[0]);
+  close(go[1]);
   expectProgressKept(1500);
   EXPECT_EQ(Settings::shared().getInt("UNLOCK_LEVEL"), 9);
 }
@@ -537,20 +548,12 @@ TEST_F(SettingsKept, AWriteThatMeetsALockIsHeldAndWrittenWhenTheLockGoes) {
 // A second process on the same store finds it in use at once and leaves it alone, however the
 // first holds it; the file keeps the first one's values.
 TEST_F(SettingsKept, ASecondProcessFindsTheStoreInUse) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t first = fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
+  OtherProcess first([this] {
     Settings& mine = Settings::shared();
     if (!mine.open(db)) _exit(1);
     mine.setInt("UNLOCK_LEVEL", 9);
-    if (write(ready[1], "x", 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  });
+  ASSERT_TRUE(first.holding());
   CapturedLog log;
   Settings& s = Settings::shared();
   EXPECT_FALSE(s.open(db));
@@ -559,10 +562,7 @@ TEST_F(SettingsKept, ASecondProcessFindsTheStoreInUse) {
   EXPECT_TRUE(logged(log, "in use by another copy of the game"));
   s.setInt("UNLOCK_LEVEL", 5);  // in memory only
   s.close();
-  kill(first, SIGKILL);
-  waitpid(first, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  first.end();
   ASSERT_TRUE(s.open(db));
   EXPECT_FALSE(s.inUseElsewhere());
   EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 9);
