@@ -192,7 +192,6 @@ int UserData::GetUnlockMap(int area) {
 }
 
 void UserData::SetLevelLayerY(int y) { SetValueByKey("LEVEL_LAYER_Y", decimal(y).c_str()); }
-int UserData::GetLevelLayerY() { return GetValueByKey("LEVEL_LAYER_Y", "0"); }
 
 void UserData::SetMaxLevelAnniValue(int level) {
   SetValueByKey("MAX_LEVEL_ANNI_VALUE", decimal(level).c_str());
