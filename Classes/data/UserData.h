@@ -20,8 +20,8 @@ class UserData : public pc::Ref {
   static constexpr int kHighestLevel = 180;
   static constexpr int kMostStars = 3;  // of one level
   static constexpr int kMostLives = 5;
-  static constexpr int kMostGold = 999999999;
-  static constexpr int kHighestScore = 999999999;
+  static constexpr int kMostGold = 2000000000;  // leaves room below the integer limit for credits
+  static constexpr int kHighestScore = 2000000000;
   static constexpr int kMostBoosts = 9999;  // of one kind
   static constexpr int kLoudest = 100;
   static constexpr long kLatestLifeTime = 1L << 40;  // seconds; past any clock, far from overflow

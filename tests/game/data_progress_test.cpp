@@ -122,7 +122,7 @@ TEST_F(Progress, StoredValuesAreReadIntoTheirRanges) {
       {"UNLOCK_LEVEL", "-7", [](UserData& u) -> long { return u.GetUnlockLevel(); }, 0},
       {"UNLOCK_LEVEL", "99999", [](UserData& u) -> long { return u.GetUnlockLevel(); }, 180},
       {"USER_GOLD", "-40", [](UserData& u) -> long { return u.GetUserGold(); }, 0},
-      {"USER_GOLD", "2147483647", [](UserData& u) -> long { return u.GetUserGold(); }, 999999999},
+      {"USER_GOLD", "2147483647", [](UserData& u) -> long { return u.GetUserGold(); }, 2000000000},
       {"USER_LIVES", "-2147483648", [](UserData& u) -> long { return u.GetUserLives(); }, 0},
       {"USER_LIVES", "9", [](UserData& u) -> long { return u.GetUserLives(); }, 5},
       {"LAST_USE_LIVES_TIME", "-9223372036854775808",
