@@ -480,6 +480,20 @@ std::vector<Json::Value> dumps(const std::string& text) {
 
 }  // namespace
 
+// Stored values at the integer limits (an edited or damaged store) open the map and run its
+// lives clock without an overflow: under the sanitizers the lives clock used to abort here.
+TEST(SimRunner, StoredValuesAtTheIntegerLimitsOpenTheMap) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"),
+            "set USER_GOLD 2147483647\nset COUNT_STAR 2147483647\nset UNLOCK_LEVEL -5\n"
+            "set MAX_LEVEL_ANNI_VALUE 2147483647\nset LAST_USE_LIVES_TIME -9223372036854775808\n"
+            "set USER_LIVES -3\nset LEVEL_STAR_1 7\ntap 360 576\nwait 3\ndump\n");
+  ASSERT_EQ(runSim("--window 720x1280 " + dir.file("script"), dir), 0) << readFile(dir.file("err"));
+  const std::vector<Json::Value> states = dumps(readFile(dir.file("out")));
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.front()["scene"].asString(), "LevelScene");
+}
+
 // Without --level the runner starts on the title as the game does; the taps use design points;
 // progress kept in --data-dir survives to the next run, and the dump names the screen, the
 // open dialogs and the stored values.
