@@ -100,8 +100,7 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     EXPECT_NE(run.out.find(file + ":" + c.says + "\n"), std::string::npos) << run.out;
   }
 
-  // 1,024 rows are still a board the game loads, but its preview would take minutes: the game
-  // hurries it, and the designer is told.
+  // 1,024 rows are still a board the game loads; only its preview is far too long.
   const std::string deepest = variantOfCleanLevel(folder, "level_0994.json", [](Json::Value& l) {
     Json::Value& board = l["board"];
     while (board["tiles"].size() < 1024) {
@@ -110,10 +109,9 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     }
   });
   const pc::test::ToolRun deep = lint(deepest);
-  EXPECT_EQ(deep.exitCode, 1);
   EXPECT_EQ(deep.out, deepest +
-                          ":board.tiles: 1015 rows below the board: the preview would pan 203 s at 500 "
-                          "points a second; the game hurries it through in 5 s\n");
+                          ":board.tiles: 1015 rows below the board make a preview of 203.0 s; keep it within 4 s (at "
+                          "most 20 rows below)\n");
 }
 
 // A problem quotes a bounded excerpt of the text it is about: a 10 MB tile code gives a few

@@ -1,25 +1,27 @@
-#include "PreviewLint.h"
-
-#include <cmath>
+// The preview of a level taller than the board pans over the rows below it at 500 points a
+// second (100 a row) before the player may touch the board: it should be over in a few seconds.
 #include <cstdio>
+#include <string>
 
-#include "board/PreviewLayer.h"
+#include "BoardRules.h"
 
 namespace lint {
 
-std::optional<std::string> previewProblem(int fileRows, int visibleRows) {
-  constexpr float kRowStep = 100;  // points between the centres of two rows
-  const int hidden = fileRows - visibleRows;
-  if (visibleRows <= 0 || hidden <= 0) return std::nullopt;
-  const float distance = std::trunc(kRowStep * static_cast<float>(hidden)) - 10;
-  const float seconds = distance / PreviewLayer::kPanSpeed;
-  if (seconds <= PreviewLayer::kLongestPanSeconds) return std::nullopt;
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "%d rows below the board: the preview would pan %.0f s at %.0f points a second; the game "
-                "hurries it through in %.0f s",
-                hidden, seconds, PreviewLayer::kPanSpeed, PreviewLayer::kLongestPanSeconds);
-  return text;
+namespace {
+
+constexpr int kMostPreviewRows = 20;  // a pan of 1990 points: just under 4 s
+
+}  // namespace
+
+void checkPreview(const LevelBoard& board, const Report& report) {
+  const int below = board.rows - board.height;
+  if (below <= kMostPreviewRows) return;
+  char reason[160];
+  std::snprintf(
+      reason, sizeof reason,
+      "%d rows below the board make a preview of %.1f s; keep it within 4 s (at most %d rows below)", below,
+      (100.0 * below - 10) / 500, kMostPreviewRows);
+  report("board.tiles", reason);
 }
 
 }  // namespace lint
