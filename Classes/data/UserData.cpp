@@ -26,7 +26,7 @@ std::string keyOf(const char* format, int number) {
   return key;
 }
 
-std::string decimal(long value) { return std::to_string(value); }
+std::string decimal(int64_t value) { return std::to_string(value); }
 
 // An optional minus sign and one or more digits, nothing else.
 bool isDecimal(const std::string& text) {
@@ -120,12 +120,12 @@ void UserData::SetValueByKey(const char* key, const char* text) {
   store.flush();
 }
 
-long UserData::GetLongValueByKey(const char* key, const char* defaultText) {
-  return std::strtol(descrambled(pc::Settings::shared().getString(key, defaultText)).c_str(), nullptr, 10);
+int64_t UserData::GetLongValueByKey(const char* key, const char* defaultText) {
+  return std::strtoll(descrambled(pc::Settings::shared().getString(key, defaultText)).c_str(), nullptr, 10);
 }
 
 int UserData::GetValueByKey(const char* key, const char* defaultText) {
-  long value = GetLongValueByKey(key, defaultText);
+  const int64_t value = GetLongValueByKey(key, defaultText);
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
@@ -145,12 +145,12 @@ void UserData::SetUserLives(int lives) {
 }
 int UserData::GetUserLives() { return GetValueByKey("USER_LIVES", "0"); }
 
-void UserData::SetLastUseLifeTime(long seconds) {
+void UserData::SetLastUseLifeTime(int64_t seconds) {
   SetValueByKey("LAST_USE_LIVES_TIME", decimal(seconds).c_str());
   pc::Settings::shared().setString("RAW_LAST_USE_LIVES_TIME", decimal(seconds));
   pc::Settings::shared().flush();
 }
-long UserData::GetLastUseLifeTime() { return GetLongValueByKey("LAST_USE_LIVES_TIME", "0"); }
+int64_t UserData::GetLastUseLifeTime() { return GetLongValueByKey("LAST_USE_LIVES_TIME", "0"); }
 
 void UserData::SetConutStar(int stars) { SetValueByKey("COUNT_STAR", decimal(stars).c_str()); }
 int UserData::GetCountStar() { return GetValueByKey("COUNT_STAR", "0"); }

@@ -10,6 +10,8 @@
 //   user->selectedLevel = 12;
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 
 class UserData : public pc::Ref {
@@ -41,8 +43,8 @@ class UserData : public pc::Ref {
   int GetUserLives();
   // Seconds of the wall clock from which the next life is counted; also writes the plain twin
   // "RAW_LAST_USE_LIVES_TIME".
-  void SetLastUseLifeTime(long seconds);
-  long GetLastUseLifeTime();
+  void SetLastUseLifeTime(int64_t seconds);
+  int64_t GetLastUseLifeTime();
   void SetConutStar(int stars);
   int GetCountStar();
   void SetLevelStarNum(int level, int stars);
@@ -70,7 +72,8 @@ class UserData : public pc::Ref {
   void SetValueByKey(const char* key, const char* text);
   // Descrambles the text under `key` (or `defaultText`) and reads its leading decimal number.
   int GetValueByKey(const char* key, const char* defaultText);
-  long GetLongValueByKey(const char* key, const char* defaultText);
+  // The same as a 64-bit number: wall-clock seconds pass 2^31 in 2038.
+  int64_t GetLongValueByKey(const char* key, const char* defaultText);
 
  private:
   bool writtenWithKeyInUse();

@@ -5,6 +5,7 @@
 //   map->addChild(BuyLivesLayer::create(map), 199, LevelScene::kTagLivesShop);
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Layer.h"
@@ -41,7 +42,7 @@ class BuyLivesLayer : public pc::Layer {
   void keyBack() override { returnTouchDownAction(); }
 
   // "%02d:%02d" of the time left to the next life (never below 00:00).
-  static std::string countdownText(long lastLifeTime, long now);
+  static std::string countdownText(int64_t lastLifeTime, int64_t now);
 
  private:
   pc::Menu* menuButton_ = nullptr;

@@ -109,8 +109,8 @@ int runDesktop(const DesktopOptions& options) {
     hostOptions.store = options.store;
     DesktopHost host(hostCalls, hostOptions);
 
-    const long seed = static_cast<long>(std::time(nullptr));
-    srand48(seed);
+    const int64_t seed = std::time(nullptr);
+    srand48(static_cast<long>(seed));  // keeps the low 32 bits, on every ABI alike
     const pc::Size frame = window->frameSize();
     std::unique_ptr<pc::InputFileRecorder> recorder;
     std::unique_ptr<pc::RecordingWindow> recording;

@@ -233,7 +233,7 @@ TEST(BotPlay, ResultLineRoundTrips) {
   bot::PlayResult r;
   r.level = 17;
   r.persona = bot::Persona::Careful;
-  r.seed = 123456789;
+  r.seed = 5000000123;  // wider than 32 bits
   r.won = true;
   r.stars = 2;
   r.score = 45678;
@@ -241,6 +241,7 @@ TEST(BotPlay, ResultLineRoundTrips) {
   r.movesUsed = 22;
   bot::PlayResult back;
   ASSERT_TRUE(bot::fromLine(bot::toLine(r), back));
+  EXPECT_EQ(back.seed, r.seed);
   EXPECT_EQ(bot::toLine(back), bot::toLine(r));
   EXPECT_FALSE(bot::fromLine("17 clever 1 1 0 2 100 3 22", back));
   EXPECT_FALSE(bot::fromLine("17 greedy 1", back));

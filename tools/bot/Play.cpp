@@ -1,5 +1,6 @@
 #include "Play.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <random>
 
@@ -100,16 +101,16 @@ PlayResult playLevel(const PlayRequest& request) {
 
 std::string toLine(const PlayResult& r) {
   char line[160];
-  std::snprintf(line, sizeof line, "%d %s %ld %d %d %d %d %d %d", r.level, personaName(r.persona), r.seed,
-                r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed);
+  std::snprintf(line, sizeof line, "%d %s %" PRId64 " %d %d %d %d %d %d", r.level, personaName(r.persona),
+                r.seed, r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed);
   return line;
 }
 
 bool fromLine(const std::string& line, PlayResult& r) {
   char persona[16] = {};
   int won = 0, stuck = 0;
-  if (std::sscanf(line.c_str(), "%d %15s %ld %d %d %d %d %d %d", &r.level, persona, &r.seed, &won, &stuck,
-                  &r.stars, &r.score, &r.movesLeft, &r.movesUsed) != 9)
+  if (std::sscanf(line.c_str(), "%d %15s %" SCNd64 " %d %d %d %d %d %d", &r.level, persona, &r.seed, &won,
+                  &stuck, &r.stars, &r.score, &r.movesLeft, &r.movesUsed) != 9)
     return false;
   const auto named = personaNamed(persona);
   if (!named) return false;

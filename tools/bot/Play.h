@@ -7,6 +7,7 @@
 // seed, boosts) play is the same game every time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace bot {
 struct PlayRequest {
   int level = 1;
   Persona persona = Persona::Greedy;
-  long seed = 1;
+  int64_t seed = 1;
   SkillData boosts;
   std::vector<std::string> resourceFolders;
 };
@@ -26,7 +27,7 @@ struct PlayRequest {
 struct PlayResult {
   int level = 0;
   Persona persona = Persona::Greedy;
-  long seed = 0;
+  int64_t seed = 0;
   bool won = false;
   bool stuck = false;  // the game stopped taking input before the level ended
   int stars = 0;

@@ -4,6 +4,7 @@
 //   petchain-bot --level 12-24 --persona greedy,careful --boosts super --jobs 4
 #include <CLI/CLI.hpp>
 
+#include <cinttypes>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   CLI::App app{"petchain-bot: play levels headless with personas and report their difficulty"};
   std::string levelText = "all", personaText = "greedy", boostText, reportFolder = "bot-report";
   int plays = 1000;
-  long seed = 1;
+  int64_t seed = 1;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> resources;
   app.add_option("--level", levelText, "Levels to play: N, A-B or all (default all)");
@@ -128,9 +129,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const bot::LevelStats& s : stats)
-    std::printf("level %4d  %-7s  won %5.1f %%  [%5.1f, %5.1f]  stars 1/2/3 %3.0f/%3.0f/%3.0f %%  seed %ld\n",
-                s.level, bot::personaName(s.persona), 100 * s.winRate, 100 * s.winLow, 100 * s.winHigh,
-                100 * s.starShare[1], 100 * s.starShare[2], 100 * s.starShare[3], s.winningSeed);
+    std::printf(
+        "level %4d  %-7s  won %5.1f %%  [%5.1f, %5.1f]  stars 1/2/3 %3.0f/%3.0f/%3.0f %%  seed %" PRId64 "\n",
+        s.level, bot::personaName(s.persona), 100 * s.winRate, 100 * s.winLow, 100 * s.winHigh,
+        100 * s.starShare[1], 100 * s.starShare[2], 100 * s.starShare[3], s.winningSeed);
   if (run.missing > 0) {
     std::fprintf(stderr, "petchain-bot: %d plays were lost with a failed worker\n", run.missing);
     return 1;
