@@ -34,15 +34,25 @@ int failNoWindow(const std::string& error) {
   return 2;
 }
 
-void setUpFiles(const DesktopOptions& options) {
+// False when the archive asked for cannot be opened.
+bool setUpFiles(const DesktopOptions& options) {
   pc::FileUtils& files = pc::FileUtils::shared();
   std::vector<std::string> folders;
   if (!options.resourcesDir.empty()) folders.push_back(options.resourcesDir);
-  folders.push_back(PETCHAIN_GENERATED_DIR);
-  folders.push_back(PETCHAIN_AUTHORED_DIR);
+  if (options.archive.empty()) {
+    folders.push_back(PETCHAIN_GENERATED_DIR);
+    folders.push_back(PETCHAIN_AUTHORED_DIR);
+  }
   files.setSearchFolders(folders);
   if (!options.dataDir.empty()) files.setWritableFolder(options.dataDir);
+  // Run as a phone does: every resource from the package, like an APK's "assets/".
+  if (!options.archive.empty() &&
+      !files.setArchive(options.archive, "assets/", files.writableFolder() + "/archive-files")) {
+    std::fprintf(stderr, "petchain: cannot open the archive %s\n", options.archive.c_str());
+    return false;
+  }
   pc::Settings::shared().open(files.writableFolder() + "/settings.db");
+  return true;
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -85,7 +95,7 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
 
 int runDesktop(const DesktopOptions& options) {
   const Clock::time_point started = Clock::now();
-  setUpFiles(options);
+  if (!setUpFiles(options)) return 1;
   if (!requestedLevelExists()) {
     pc::Settings::shared().close();
     return 1;
