@@ -9,7 +9,8 @@ set(stage ${OUT}.stage)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage}/assets)
 foreach(folder ${FOLDERS})
-  file(COPY ${folder}/ DESTINATION ${stage}/assets)
+  # Not file(COPY): it skips a file whose time stamp matches the one it would replace.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${folder} ${stage}/assets)
 endforeach()
 file(REMOVE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT} --format=zip assets WORKING_DIRECTORY ${stage}
