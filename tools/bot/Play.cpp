@@ -2,10 +2,12 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "SimSession.h"
 #include "board/GameLayer.h"
+#include "engine/platform/InputRecording.h"
 #include "play/GameScene.h"
 
 namespace bot {
@@ -34,6 +36,12 @@ PlayResult playLevel(const PlayRequest& request) {
   options.seed = request.seed;
   options.boosts = request.boosts;
   options.resourceFolders = request.resourceFolders;
+  std::unique_ptr<pc::InputFileRecorder> recorder;
+  if (!request.recordPath.empty()) {
+    const pc::RecordingHeader header{options.frameSize, {{"level", std::to_string(request.level)}}};
+    recorder = std::make_unique<pc::InputFileRecorder>(request.recordPath, request.seed, header);
+    if (recorder->isOpen()) options.recorder = recorder.get();
+  }
   sim::Session session(options);
   session.start();
   std::mt19937 random(static_cast<std::mt19937::result_type>(request.seed));

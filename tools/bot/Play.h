@@ -22,6 +22,7 @@ struct PlayRequest {
   int64_t seed = 1;
   SkillData boosts;
   std::vector<std::string> resourceFolders;
+  std::string recordPath;  // "" = none; else the play's input is recorded there, for petchain-sim --replay
 };
 
 struct PlayResult {

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   int64_t seed = 1;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> resources;
+  std::string recordFolder;
   app.add_option("--level", levelText, "Levels to play: N, A-B or all (default all)");
   app.add_option("--plays", plays, "Plays per level and persona (default 1000)")
       ->check(CLI::Range(1, 1000000));
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1024));
   app.add_option("--report", reportFolder, "Folder for report.json, report.csv and difficulty.svg/.png");
   app.add_option("--resources", resources, "Resource folder searched first (repeatable)")
+      ->check(CLI::ExistingDirectory);
+  app.add_option(
+         "--record", recordFolder,
+         "Record every play's input in this folder (level-N-persona-seed.rec), for petchain-sim --replay")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 
@@ -106,7 +111,12 @@ int main(int argc, char** argv) {
   std::vector<bot::PlayRequest> requests;
   for (int level : levels)
     for (bot::Persona persona : personas)
-      for (int i = 0; i < plays; ++i) requests.push_back({level, persona, seed + i, boosts, resources});
+      for (int i = 0; i < plays; ++i) {
+        requests.push_back({level, persona, seed + i, boosts, resources, ""});
+        if (!recordFolder.empty())
+          requests.back().recordPath = recordFolder + "/level-" + std::to_string(level) + "-" +
+                                       bot::personaName(persona) + "-" + std::to_string(seed + i) + ".rec";
+      }
 
   std::map<std::pair<int, bot::Persona>, std::vector<bot::PlayResult>> byLevel;
   const long perLevel = static_cast<long>(plays) * static_cast<long>(personas.size());
