@@ -12,6 +12,11 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Texture.h"
 #include "headless/NullRenderer.h"
+#if PETCHAIN_GLES
+#include <EGL/egl.h>
+
+#include "gles/GlesRenderer.h"
+#endif
 
 namespace glue {
 namespace {
@@ -23,8 +28,24 @@ struct Host {
   pc::HostSurface surface;
   pc::NullRenderer nullRenderer;
   pc::RenderBackend* renderer = &nullRenderer;
+  bool chosen = false;  // by a test, before the first surface
   bool started = false;
+#if PETCHAIN_GLES
+  std::unique_ptr<pc::GlesRenderer> gles;
+#endif
 };
+
+// The GL surface's renderer where the host made a GL context current (a phone always does);
+// without one (a JVM test) nothing is drawn.
+void chooseRenderer(Host& h) {
+  if (h.chosen) return;
+#if PETCHAIN_GLES
+  if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+    h.gles = std::make_unique<pc::GlesRenderer>();
+    if (h.gles->ready()) h.renderer = h.gles.get();
+  }
+#endif
+}
 
 Host& host() {
   static Host instance;
@@ -60,8 +81,12 @@ void surfaceCreated(int width, int height) {
   if (h.started) {
     // A new GL context: the old one's textures are gone, so each is uploaded again when next
     // drawn (from the pixels it keeps, or decoded again from its file).
+#if PETCHAIN_GLES
+    if (h.renderer == h.gles.get()) h.gles->contextRestored();
+#endif
     pc::Texture::forgetBackend(h.renderer);
   } else {
+    chooseRenderer(h);
     h.surface.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     director.setBackends(h.renderer, &h.surface, nullptr);
     h.started = true;
@@ -116,6 +141,7 @@ void setRenderer(pc::RenderBackend* renderer) {
     return;
   }
   h.renderer = renderer ? renderer : &h.nullRenderer;
+  h.chosen = renderer != nullptr;
 }
 
 }  // namespace glue

@@ -30,7 +30,8 @@ bool keyDown(int keyCode);
 void pause();
 void resume();
 
-// The renderer the surface draws with (tests may put their own in before the first surface).
+// The renderer the surface draws with: GLES 2 where the host made a GL context current, else
+// none that shows anything (tests may put their own in before the first surface).
 pc::RenderBackend* renderer();
 void setRenderer(pc::RenderBackend* renderer);
 
