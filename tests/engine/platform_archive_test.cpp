@@ -4,10 +4,10 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
+#include "Files.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -20,12 +20,7 @@ namespace {
 
 void put(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  pc::test::writeFile(path, bytes);
 }
 
 // Writes a zip archive of `entries` (name -> bytes), compressed as a package's assets are.
@@ -96,11 +91,11 @@ TEST_F(ArchiveTest, ReadersThatOpenAPathGetACopyWrittenOnceAProcess) {
 
   const std::string full = files().fullPath("UI/pic.png");
   EXPECT_EQ(full, fs::path(extract) / "UI/pic.png");
-  EXPECT_EQ(contents(full), kPng);
+  EXPECT_EQ(pc::test::readFile(full), kPng);
   EXPECT_EQ(files().resourcePath(full), "UI/pic.png");
   put(full, "changed by hand");
   EXPECT_EQ(files().fullPath("UI/pic.png"), full);
-  EXPECT_EQ(contents(full), "changed by hand") << "written once a process, not on every lookup";
+  EXPECT_EQ(pc::test::readFile(full), "changed by hand") << "written once a process, not on every lookup";
 }
 
 TEST_F(ArchiveTest, AnArchiveThatCannotBeOpenedIsLoggedAndSearchesNothing) {
