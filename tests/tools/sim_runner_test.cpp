@@ -226,6 +226,18 @@ TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
   EXPECT_EQ(readFile(dir.file("out")), "");
 }
 
+// As the desktop game does: a level without a file is named and the run exits 1 without playing.
+TEST(SimRunner, ALevelWithoutAFileExitsWith1) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"), "dump\n");
+  EXPECT_EQ(runSim("--level 9999 --resources " + kLevels + " " + dir.file("script"), dir), 1);
+  EXPECT_NE(readFile(dir.file("err")).find("petchain-sim: there is no level 9999 (no JSON/level_9999.json)"),
+            std::string::npos)
+      << readFile(dir.file("err"));
+  EXPECT_EQ(readFile(dir.file("out")), "");
+  EXPECT_EQ(runSim("--level 4 --resources " + kLevels + " " + dir.file("script"), dir), 0);
+}
+
 TEST(SimSession, TheDumpShowsTheMoveAndWhatItPlayed) {
   sim::Session session(levelOptions(4));
   session.start();
