@@ -190,14 +190,15 @@ TEST(GlesRenderer, ScreensMatchTheSoftwareRenderer) {
   both.setOutputSize(kWidth, kHeight);
 
   const Screen screens[] = {
-      {"title", [] { return MainScene::scene(); }, 1.5},
-      {"map", [] { return LevelScene::scene(1, false, false); }, 1.5},
+      {"title", [] { return MainScene::scene(); }, 1.5, {}},
+      {"map", [] { return LevelScene::scene(1, false, false); }, 1.5, {}},
       {"play",
        [] {
          UserData::sharedUserData()->selectedLevel = 1;
          return GameScene::scene(SkillData{});
        },
-       4},
+       4,
+       {}},
       // A chain held down: its line is drawn through a clipping stencil.
       {"chain",
        [] {
