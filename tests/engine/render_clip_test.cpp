@@ -145,4 +145,22 @@ TEST(RenderClip, TurnedRectangleStencilIsNotTakenForAnAxisAlignedOne) {
   EXPECT_EQ(greyAt(h, 100 + 45, 100 + 45), 0) << "a corner of the unturned square";
 }
 
+// A turned picture that is opaque everywhere clips to its outline exactly as a turned solid
+// rectangle does.
+TEST(RenderClip, TurnedOpaquePictureClipsToItsOutline) {
+  pc::test::Harness h(options());
+  pc::Scene* scene = pc::Scene::create();
+  auto* picture = pc::Sprite::create("white.png");  // 16 x 16
+  picture->setScale(100.0f / 16);
+  picture->setPosition({100, 100});
+  picture->setRotation(45);
+  scene->addChild(clippedField(picture, false, 0));
+  h.runScene(scene);
+  h.stepFrames(1);
+  EXPECT_EQ(greyAt(h, 100, 100), 255);
+  EXPECT_EQ(greyAt(h, 100 + 65, 100), 255) << "a corner of the diamond";
+  EXPECT_EQ(greyAt(h, 100 + 45, 100 + 45), 0) << "a corner of the unturned square";
+  EXPECT_EQ(greyAt(h, 20, 20), 0) << "far outside";
+}
+
 }  // namespace

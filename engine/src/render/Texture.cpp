@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Director.h"
@@ -64,6 +65,7 @@ Texture* Texture::createDeferred(const std::string& path, int width, int height,
 
 void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   releaseHandle();
+  minimumAlpha_ = kAlphaUnknown;
   pending_ = nullptr;
   if (!rgba || width <= 0 || height <= 0) {
     width_ = height_ = 0;
@@ -77,6 +79,7 @@ void Texture::setPixels(const uint8_t* rgba, int width, int height) {
 
 void Texture::setPixelsLater(int width, int height, PixelSource source) {
   releaseHandle();
+  minimumAlpha_ = kAlphaUnknown;
   pixels_.clear();
   pending_ = nullptr;
   if (!source || width <= 0 || height <= 0) {
@@ -91,6 +94,15 @@ void Texture::setPixelsLater(int width, int height, PixelSource source) {
 const std::vector<uint8_t>& Texture::pixels() const {
   makePendingPixels();
   return pixels_;
+}
+
+int Texture::minimumAlpha() const {
+  if (minimumAlpha_ != kAlphaUnknown) return minimumAlpha_;
+  if (pending_ || pixels_.empty()) return -1;
+  int least = 255;
+  for (std::size_t i = 3; i < pixels_.size() && least > 0; i += 4) least = std::min<int>(least, pixels_[i]);
+  minimumAlpha_ = least;
+  return least;
 }
 
 bool Texture::makePendingPixels() const {

@@ -52,6 +52,9 @@ class Texture : public Ref {
   void setPixelsLater(int width, int height, PixelSource source);
   // False while the pixels still wait for their source.
   bool hasPixels() const { return !pending_; }
+  // The least alpha of any pixel (a stencil whose every pixel counts clips by its outline alone);
+  // -1 while the pixels wait for their source, or for an empty texture.
+  int minimumAlpha() const;
 
   // A render backend that goes away (or drops its textures) calls this so no texture keeps a
   // handle it handed out.
@@ -69,6 +72,8 @@ class Texture : public Ref {
   mutable PixelSource pending_;  // what makes the pixels; empty once they are in
   mutable TextureHandle handle_ = 0;
   mutable RenderBackend* uploadedTo_ = nullptr;
+  mutable int minimumAlpha_ = kAlphaUnknown;
+  static constexpr int kAlphaUnknown = -2;
   int width_ = 0, height_ = 0;
 };
 
