@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -81,6 +82,15 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
   return {frame, {{"level", std::to_string(openingLevel())}}};
 }
 
+// How smooth the run was: a line in the log, and the figures as JSON when asked for.
+void reportFrames(const pc::FrameTimes& times, const std::string& path) {
+  pc::log("%s", times.summary().c_str());
+  if (path.empty()) return;
+  std::ofstream out(path);
+  out << times.json() << "\n";
+  if (!out.flush()) pc::log("cannot write the frame report %s", path.c_str());
+}
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
@@ -141,6 +151,7 @@ int runDesktop(const DesktopOptions& options) {
     }
     loop.run();
     if (recorder) recorder->finish(director.frameCount());
+    reportFrames(loop.frameTimes(), options.frameReportPath);
 
     AppDelegate::releaseApplication();
     director.reset();

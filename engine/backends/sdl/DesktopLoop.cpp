@@ -22,6 +22,8 @@ bool DesktopLoop::turn() {
   last_ = now;
   const int frames = director_.runFrames(elapsed);
   if (frames > 0) {
+    if (lastDrawn_ >= 0) frameTimes_.add((now - lastDrawn_) * 1000, (clock_.secondsNow() - now) * 1000);
+    lastDrawn_ = now;
     if (!presented_ && director_.isAnimating() && director_.renderBackend()) {
       presented_ = true;
       if (firstFrame_) firstFrame_();
