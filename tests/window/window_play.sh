@@ -139,4 +139,6 @@ case "$flow" in
     await_event into_level 2
     ;;
 esac
+# The game closes as a player would close it, writing its frame report to its log.
+kill "$game_pid" && wait "$game_pid" && game_pid="" && grep "frame report" "$out/game.log"
 echo "window test: passed; screenshots in $out"

@@ -5,7 +5,8 @@
 // not fast-forward the game), polls the window at the start of each frame and draws the last.
 // With vsync the present paces the loop; otherwise it sleeps until a frame is due. It ends
 // when the window is closed (Quit ends the director) or the game ends the director. Every turn
-// that draws adds its interval since the last one and its own time to frameTimes().
+// that draws adds its interval since the last one and the main thread's CPU time on it to
+// frameTimes().
 //
 //   pc::DesktopLoop loop(pc::Director::shared(), *window);
 //   loop.onFirstFrame([&] { pc::log("first frame presented after %d ms", ms()); });
