@@ -114,6 +114,7 @@ int runDesktop(const DesktopOptions& options) {
     pc::SdlRenderer renderer(sdlRenderer);
     pc::SdlAudio audio;
     pc::HostCallTable hostCalls;  // the desktop host operations register here
+    hostCalls.setKeptCalls(0);    // nothing reads a record of them here
     pc::HostCalls::shared().setBackend(&hostCalls);
     DesktopHostOptions hostOptions;
     hostOptions.store = options.store;

@@ -15,6 +15,7 @@ void RecordingAudio::record(SoundEvent::Kind kind, const std::string& fullPath, 
   if (!fullPath.empty()) event.path = resourcePath(fullPath);
   event.volume = volume;
   event.loop = loop;
+  if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
   events_.push_back(std::move(event));
 }
 
@@ -23,17 +24,13 @@ const std::string& RecordingAudio::resourcePath(const std::string& fullPath) {
   return resourcePaths_.keep(fullPath, FileUtils::shared().resourcePath(fullPath));
 }
 
-void RecordingAudio::preloadEffect(const std::string& fullPath) {
-  preloaded_.push_back(FileUtils::shared().resourcePath(fullPath));
-}
+void RecordingAudio::preloadEffect(const std::string&) {}
 
 void RecordingAudio::playEffect(const std::string& fullPath, float volume) {
   record(SoundEvent::Kind::Effect, fullPath, volume);
 }
 
-void RecordingAudio::preloadMusic(const std::string& fullPath) {
-  preloaded_.push_back(FileUtils::shared().resourcePath(fullPath));
-}
+void RecordingAudio::preloadMusic(const std::string&) {}
 
 void RecordingAudio::playMusic(const std::string& fullPath, bool loop, float volume) {
   musicPlaying_ = true;

@@ -1,6 +1,7 @@
-// RecordingAudio: the audio backend of tests. Nothing is heard; every request is recorded with
-// the frame it happened in, the resource path, the volume and its kind, so a test can assert
-// "sound 47 played once, at full volume, on the frame of the tap".
+// RecordingAudio: the audio backend of tests. Nothing is heard; every request but a preload is
+// recorded with the frame it happened in, the resource path, the volume and its kind, so a test
+// can assert "sound 47 played once, at full volume, on the frame of the tap". At most kKeptEvents
+// are kept, the older half dropped when full, so a long headless run stays the same size.
 //
 //   pc::RecordingAudio audio;
 //   director.setBackends(nullptr, &window, &audio);
@@ -41,14 +42,13 @@ class RecordingAudio : public AudioBackend {
 
   const std::vector<SoundEvent>& events() const { return events_; }
   void clear() { events_.clear(); }
-  const std::vector<std::string>& preloaded() const { return preloaded_; }
+  static constexpr std::size_t kKeptEvents = 4096;
 
  private:
   void record(SoundEvent::Kind kind, const std::string& fullPath, float volume, bool loop = false);
   // The resource path of a full path, kept until the search folders change: effects repeat.
   const std::string& resourcePath(const std::string& fullPath);
   std::vector<SoundEvent> events_;
-  std::vector<std::string> preloaded_;
   bool musicPlaying_ = false, musicPaused_ = false;
   float musicVolume_ = 1;
   KeptPaths resourcePaths_;

@@ -39,8 +39,10 @@ Texture* Texture::createFromPixels(const std::string& path, const uint8_t* rgba,
   return t;
 }
 
-Texture* Texture::createSized(const std::string& path, const std::string& imageFile, int width, int height) {
-  return createDeferred(path, width, height, [path, imageFile, width, height](std::vector<uint8_t>& rgba) {
+namespace {
+// Decodes `imageFile` again, checking that it still is the picture of the size first seen.
+Texture::PixelSource decoderOf(const std::string& path, const std::string& imageFile, int width, int height) {
+  return [path, imageFile, width, height](std::vector<uint8_t>& rgba) {
     int w = 0, h = 0;
     std::string reason;
     if (!decodeImagePixels(imageFile, rgba, w, h, &reason)) {
@@ -53,7 +55,19 @@ Texture* Texture::createSized(const std::string& path, const std::string& imageF
       return false;
     }
     return true;
-  });
+  };
+}
+}  // namespace
+
+Texture* Texture::createSized(const std::string& path, const std::string& imageFile, int width, int height) {
+  return createDeferred(path, width, height, decoderOf(path, imageFile, width, height));
+}
+
+Texture* Texture::createDecoded(const std::string& path, const std::string& imageFile, const uint8_t* rgba,
+                                int width, int height) {
+  Texture* t = createFromPixels(path, rgba, width, height);
+  if (!t->isEmpty()) t->remake_ = decoderOf(path, imageFile, width, height);
+  return t;
 }
 
 Texture* Texture::createDeferred(const std::string& path, int width, int height, PixelSource source) {
@@ -66,6 +80,7 @@ Texture* Texture::createDeferred(const std::string& path, int width, int height,
 void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   releaseHandle();
   minimumAlpha_ = kAlphaUnknown;
+  remake_ = nullptr;
   pending_ = nullptr;
   if (!rgba || width <= 0 || height <= 0) {
     width_ = height_ = 0;
@@ -80,6 +95,7 @@ void Texture::setPixels(const uint8_t* rgba, int width, int height) {
 void Texture::setPixelsLater(int width, int height, PixelSource source) {
   releaseHandle();
   minimumAlpha_ = kAlphaUnknown;
+  remake_ = nullptr;
   pixels_.clear();
   pending_ = nullptr;
   if (!source || width <= 0 || height <= 0) {
@@ -124,6 +140,11 @@ TextureHandle Texture::handle() const {
   if (withPixels && !makePendingPixels()) return 0;  // pixels that cannot be had draw nothing
   handle_ = backend->createTexture(withPixels ? pixels_.data() : nullptr, width_, height_);
   uploadedTo_ = backend;
+  if (withPixels && handle_ && remake_) {
+    minimumAlpha();  // known before the pixels go
+    std::vector<uint8_t>().swap(pixels_);
+    pending_ = remake_;
+  }
   return handle_;
 }
 
