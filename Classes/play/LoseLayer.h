@@ -16,9 +16,6 @@ class LoseLayer : public PopupLayer {
   static LoseLayer* create(GameScene* scene) { return pc::makeAutoreleased<LoseLayer>(scene); }
   bool init(GameScene* scene);
 
-  GameScene* getGameScene() const { return gameScene; }
-  void setGameScene(GameScene* scene) { gameScene = scene; }
-
   void touchDownAction(pc::Ref* sender) override;
   void buyMovesTouchDownAction(pc::Node* button);
   void restartTouchDownAction();
