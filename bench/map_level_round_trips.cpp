@@ -1,10 +1,15 @@
-// Memory over many trips between the map and a level, headless: after a few trips to warm the
-// caches, 1,000 more (the map for half a second, the level's play screen for a second) must
-// leave the resident set at most 1 MB larger. Whatever a trip keeps for good shows here.
+// Memory over many trips between the map and a level, headless: after one trip that loads what
+// every later one reuses (pictures, sheets, fonts), 1,000 more (the map for half a second, the
+// level's play screen for a second) must leave the resident set at most 1 MB larger. Whatever a
+// trip keeps for good shows here; memory freed but not yet handed back is handed back before
+// each reading, so the allocator's caching does not count.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Goals.h"
 #include "Harness.h"
@@ -16,6 +21,9 @@
 namespace {
 
 double residentMegabytes() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
   long pages = 0, resident = 0;
   if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -33,7 +41,7 @@ void roundTrip(pc::test::Harness& h) {
 }
 
 void BM_MapLevelRoundTrips(benchmark::State& state) {
-  constexpr int kWarmUp = 50, kTrips = 1000;
+  constexpr int kWarmUp = 1, kTrips = 1000;
   pc::test::Harness h;
   for (auto _ : state) {
     for (int i = 0; i < kWarmUp; ++i) roundTrip(h);

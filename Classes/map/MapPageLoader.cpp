@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -35,6 +36,9 @@ MapPageLoader::~MapPageLoader() {
 }
 
 void MapPageLoader::prefetch(const std::string& path) {
+  // A backend that shows nothing needs no pixels: the page's own load reads its size alone.
+  const pc::RenderBackend* backend = pc::Director::shared().renderBackend();
+  if (!backend || !backend->needsPixels()) return;
   if (pc::TextureCache::shared().find(path) || shared_->wanted.count(path)) return;
   const std::string full = pc::FileUtils::shared().fullPath(path);
   if (full.empty()) return;  // the page's own load reports it

@@ -3,6 +3,7 @@
 // decoding a 720 x 1280 picture in the middle of a fling; and drops a page's texture when the
 // page leaves, so the texture cache holds a few pages rather than all 31. A fling skips pages
 // it prefetched: of those it added and no page uses, only the last kKeptUnused stay cached.
+// With a backend that shows nothing (headless plays) it decodes nothing.
 //
 //   loader.prefetch("UI/LevelUI/map/map_7.jpg");   // decoded on the worker, added on the main thread
 //   loader.forget("UI/LevelUI/map/map_3.jpg");     // the page left the view

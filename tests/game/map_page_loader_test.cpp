@@ -26,7 +26,9 @@ bool arrives(pc::test::Harness& h, const std::string& path) {
 }
 
 TEST(MapPageLoader, PagesAFlingSkippedAreDroppedAndPagesInUseStay) {
-  pc::test::Harness h;
+  pc::test::HarnessOptions o;
+  o.screenshots = true;  // a backend that draws: the pages' pixels are wanted
+  pc::test::Harness h(o);
   pc::TextureCache& cache = pc::TextureCache::shared();
   MapPageLoader loader;
   pc::RefPtr<pc::Texture> built;  // page 0 was built: its sprite holds the texture
@@ -42,6 +44,17 @@ TEST(MapPageLoader, PagesAFlingSkippedAreDroppedAndPagesInUseStay) {
   // The last kKeptUnused before the newest, the newest, and the one in use.
   EXPECT_EQ(cached, (std::set<int>{0, 5, 6, 7, 8, 9}));
   static_assert(MapPageLoader::kKeptUnused == 4);
+}
+
+TEST(MapPageLoader, ABackendThatShowsNothingGetsNoPagesDecoded) {
+  pc::test::Harness h;  // the null renderer
+  MapPageLoader loader;
+  loader.prefetch(LevelScene::pagePath(3));
+  for (int i = 0; i < 50; ++i) {
+    h.stepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(pc::TextureCache::shared().find(LevelScene::pagePath(3)), nullptr);
 }
 
 }  // namespace
