@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -82,6 +85,21 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
   return {frame, {{"level", std::to_string(openingLevel())}}};
 }
 
+// Pictures are megabytes each and come and go with the map's pages and the screens; the
+// allocator keeps what they free for later. Every few seconds it hands that back to the system
+// (a fraction of a millisecond, on one frame in a couple of hundred).
+void handBackFreedMemory(Clock::time_point& last) {
+#if defined(__GLIBC__)
+  constexpr auto kEvery = std::chrono::seconds(3);
+  const Clock::time_point now = Clock::now();
+  if (now - last < kEvery) return;
+  last = now;
+  malloc_trim(0);
+#else
+  (void)last;
+#endif
+}
+
 // How smooth the run was: a line in the log, and the figures as JSON when asked for.
 void reportFrames(const pc::FrameTimes& times, const std::string& path) {
   pc::log("%s", times.summary().c_str());
@@ -143,13 +161,13 @@ int runDesktop(const DesktopOptions& options) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
       pc::log("first frame presented after %lld ms", static_cast<long long>(ms));
     });
-    if (options.screenshotAfter) {
-      loop.afterFrames([&] {
-        if (director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
-        if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
-        director.end();
-      });
-    }
+    Clock::time_point lastTrim = Clock::now();
+    loop.afterFrames([&] {
+      handBackFreedMemory(lastTrim);
+      if (!options.screenshotAfter || director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
+      if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
+      director.end();
+    });
     loop.run();
     if (recorder) recorder->finish(director.frameCount());
     reportFrames(loop.frameTimes(), options.frameReportPath);

@@ -1,20 +1,11 @@
 // petchain on the desktop: parse the command line and run.
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "DesktopApp.h"
 #include "GameStart.h"
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // Pictures are megabytes each and come and go with the map's pages: a fixed threshold keeps
-  // every buffer that large in its own mapping, handed back whole when it is freed (glibc would
-  // otherwise raise the threshold after the first free and keep later ones in the heap).
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   CLI::App app{"petchain: draw chains of matching pets to clear the board"};
   DesktopOptions options;
   std::string windowed;
