@@ -380,7 +380,7 @@ void LevelScene::addLevel(pc::Node* page, pc::Node* menu, int index, const UserL
 
 void LevelScene::menuCallback1(pc::Ref* sender) {
   auto* node = dynamic_cast<pc::Node*>(sender);
-  if (!node) return;
+  if (!node || unlockRunning_) return;
   const int level = node->tag();
   UserData* user = UserData::sharedUserData();
   user->selectedLevel = level;

@@ -129,6 +129,8 @@ class LevelScene : public pc::Layer {
   void updateUnlockLevel();
   void intoNextLevel();
   void placeMarkerAtLevel(int level);
+  // Level taps wait while an unlock animation runs: its end opens a start dialog itself.
+  void setUnlockRunning(bool running) { unlockRunning_ = running; }
 
   int curPage = 0;
   float lastOffsetY = 0;
@@ -142,5 +144,6 @@ class LevelScene : public pc::Layer {
   BuyLivesLayer* buyLivesLayer = nullptr;
   LevelScrollView* scrollView = nullptr;
   std::set<int> keptPages_;
+  bool unlockRunning_ = false;
   std::unique_ptr<MapPageLoader> pageLoader_;
 };

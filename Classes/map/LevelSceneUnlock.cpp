@@ -66,6 +66,7 @@ void LevelScene::InitSelectLevel() {
     const int need = LevelData::SharedLevelData()->GetWorldsDataByID(frontier / 20 + 1).needStars;
     if (user->GetCountStar() < need) return;
     user->SetMaxLevelAnniValue(due + 1);
+    setUnlockRunning(true);
     const int page = pageOf(selected);
     pc::Node* gatePage = keepPage(page - 2);
     keepPage(page - 1);
@@ -94,7 +95,11 @@ void LevelScene::InitSelectLevel() {
 void LevelScene::flyNextLevel() {
   const int selected = s_selectLevelId;
   pc::Node* page = keepPage(pageOf(selected) - 1);
-  if (!youMarker || !page) return;
+  if (!youMarker || !page) {
+    setUnlockRunning(false);
+    return;
+  }
+  setUnlockRunning(true);
   if (selected % 20 != 1) placeMarkerAtLevel(selected - 1);
   scrollView->setTouchEnabled(false);
   youMarker->runAction(act::sequence({act::delay(0.3f), act::call([this] { updateUnlockLevel(); }),
@@ -120,6 +125,7 @@ void LevelScene::updateUnlockLevel() {
 }
 
 void LevelScene::intoNextLevel() {
+  setUnlockRunning(false);
   pc::Node* chosen = pc::Node::create();
   chosen->setTag(s_selectLevelId);
   menuCallback1(chosen);
@@ -130,6 +136,8 @@ void LevelScene::intoNextLevel() {
 void LevelScene::updateUnlockMap() {
   UserData* user = UserData::sharedUserData();
   if (s_selectLevelId == 0) s_selectLevelId = user->GetUnlockLevel() + 1;
+  // From the gate opening to the popup (and on through its marker flight) levels wait.
+  setUnlockRunning(true);
   const int page = pageOf(s_selectLevelId);
   const int area = (page + 2) / 3;
   pc::Node* gatePage = keepPage(page - 2);

@@ -356,3 +356,43 @@ TEST_F(MapTest, TheTablesFillNineAreasAndTheGatesAskForReachableStars) {
 }
 
 }  // namespace
+
+namespace {
+
+int startDialogs(LevelScene* map) {
+  int count = 0;
+  for (pc::Node* child : map->children()) count += child->tag() == LevelScene::kTagStartDialog;
+  return count;
+}
+
+// A level tapped while an unlock animation runs is not opened: the animation's end opens the
+// new level's start dialog, and a second dialog would lie under it starting the wrong level.
+TEST_F(MapTest, LevelTapsWaitWhileAnUnlockAnimationRuns) {
+  struct Case {
+    const char* name;
+    int won, totalStars, openOn;  // the animation of level won + 1
+    double tapAt;
+  };
+  const int need = LevelData::SharedLevelData()->GetWorldsDataByID(2).needStars;
+  for (const Case& c : {Case{"level unlock", 5, 10, 6, 0.5}, Case{"area unlock", 20, need, 21, 0.2}}) {
+    storeWin(user(), c.won, 3, c.totalStars);
+    user()->SetMaxLevelAnniValue(c.won + 1);
+    openMap(c.won + 1, true);
+    harness.stepSeconds(c.tapAt);
+    tapNode(levelNode(c.won - 1));
+    harness.stepFrames(2);
+    EXPECT_EQ(startDialogs(map), 0) << c.name;
+    harness.stepSeconds(1.0);
+    if (UnlockMapLayer* popup = dialog<UnlockMapLayer>()) {
+      tapNode(levelNode(c.won - 1));  // the popup covers the map; Go starts the marker's flight
+      popup->returnTouchDownAction();
+      harness.stepSeconds(0.5);
+      tapNode(levelNode(c.won - 1));
+    }
+    harness.stepSeconds(1.5);
+    EXPECT_EQ(startDialogs(map), 1) << c.name;
+    EXPECT_EQ(user()->selectedLevel, c.won + 1) << c.name;
+  }
+}
+
+}  // namespace
