@@ -2,6 +2,7 @@
 // top and bottom bars' buttons and the Back key.
 #include "map/LevelScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -89,6 +90,7 @@ bool LevelScene::init() {
   pc::SpriteFrameCache& frames = pc::SpriteFrameCache::shared();
   if (!frames.hasSheet(kLevelUiSheet)) frames.addSheet(kLevelUiSheet);
   LevelData::SharedLevelData();
+  catchUpUnlockAnimation();
   curPage = 0;
   InitBG();
   InitTopBar();
@@ -130,6 +132,15 @@ pc::Vec2 LevelScene::markerPosition(int level) const {
 
 pc::Node* LevelScene::pageNode(int index) const {
   return levelLayer ? levelLayer->childByTag(index + kPageTagBase) : nullptr;
+}
+
+// The unlock animation due is never one behind the frontier: when the map was not shown after a
+// win (the game closed over the win dialog), the one for the new frontier is due instead, or no
+// later animation would ever play. Level 1 is open from the start: the first animation is level 2's.
+void LevelScene::catchUpUnlockAnimation() {
+  UserData* user = UserData::sharedUserData();
+  const int due = std::max(user->GetUnlockLevel() + 1, 2);
+  if (user->GetMaxLevelAnniValue() < due) user->SetMaxLevelAnniValue(due);
 }
 
 // --- background and pages ---
@@ -385,7 +396,7 @@ void LevelScene::menuCallback1(pc::Ref* sender) {
   UserData* user = UserData::sharedUserData();
   user->selectedLevel = level;
   const int unlockLevel = user->GetUnlockLevel();
-  if (level > unlockLevel + 1) return;
+  if (level > unlockLevel + 1 || level > kLevels) return;
   UIUtil::sharedUIUtil()->playSound(47);
   pc::Layer* dialog = nullptr;
   int z = 99;

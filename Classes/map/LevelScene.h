@@ -114,6 +114,7 @@ class LevelScene : public pc::Layer {
   void InitBottomBar();
   void InitLives();
   void InitSelectLevel();
+  void catchUpUnlockAnimation();
   void addBgByPage(int index);
   void removeBgByPage(int index);
   // Returns the unlock level the rest of the page uses (repaired when the gate is shut).

@@ -14,6 +14,7 @@
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/ParticleSystem.h"
 #include "map/LevelScene.h"
+#include "map/FinaleLayer.h"
 #include "map/LevelScrollView.h"
 #include "map/LockMapLayer.h"
 #include "map/MapSprites.h"
@@ -62,6 +63,11 @@ void LevelScene::InitSelectLevel() {
   pc::log("s_selectLevelId:%d", selected);
   pc::log("maxLevelAnni:%d", due);
   if (selected < 1) return;
+  if (selected > kLevels) {
+    // Back from winning the last level: there is no level or area beyond it to open.
+    if (FinaleLayer* finale = FinaleLayer::create(this)) addChild(finale, 99, kTagStartDialog);
+    return;
+  }
   if (due == selected && frontier == selected && frontier > 20 && frontier % 20 == 1) {
     const int need = LevelData::SharedLevelData()->GetWorldsDataByID(frontier / 20 + 1).needStars;
     if (user->GetCountStar() < need) return;

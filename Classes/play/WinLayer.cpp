@@ -86,14 +86,16 @@ void WinLayer::storeRecords() {
 }
 
 // Winning the newest level opens the one after it; the last level of an area opens it only when
-// the total stars reach what the next area needs (else the area unlock on the map decides).
+// the total stars reach what the next area needs (else the area unlock on the map decides). The
+// game's last level has no area after it: winning it is always a pass.
 void WinLayer::storeUnlock(int level) {
   UserData* user = UserData::sharedUserData();
   if (level != user->GetUnlockLevel() + 1) return;
   LevelData* tables = LevelData::SharedLevelData();
   const int page = tables->GetUserLevelDataByID(level).page;
   const int nextArea = (page + kPagesPerArea - 1) / kPagesPerArea + 1;
-  if (level % kLevelsPerArea != 0 || user->GetCountStar() >= tables->GetWorldsDataByID(nextArea).needStars)
+  if (level % kLevelsPerArea != 0 || level == LevelScene::kLevels ||
+      user->GetCountStar() >= tables->GetWorldsDataByID(nextArea).needStars)
     user->SetUnlockLevel(level);
 }
 

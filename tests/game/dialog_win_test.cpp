@@ -83,6 +83,7 @@ TEST_F(WinDialog, TheNewestLevelUnlocksTheNextExceptAtAnAreasEndWithoutTheStars)
       {"level 5, newest", 5, 4, 0, 1, 5},
       {"level 5 replayed, 19 unlocked", 5, 19, 0, 3, 19},
       {"level 20 replayed, 25 unlocked", 20, 25, 100, 3, 25},
+      {"the last level, no area after it", 180, 179, 0, 1, 180},
   };
   for (const auto& c : cases) {
     user->SetUnlockLevel(c.unlockBefore);

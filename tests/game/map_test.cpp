@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "map/BuyGoldLayer.h"
 #include "map/BuyLivesLayer.h"
+#include "map/FinaleLayer.h"
 #include "map/LevelScrollView.h"
 #include "map/LevelStartLayer.h"
 #include "map/LockMapLayer.h"
@@ -393,6 +394,49 @@ TEST_F(MapTest, LevelTapsWaitWhileAnUnlockAnimationRuns) {
     EXPECT_EQ(startDialogs(map), 1) << c.name;
     EXPECT_EQ(user()->selectedLevel, c.won + 1) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// After the last level there is nothing to unlock: no area animation for an area that does not
+// exist and no start dialog of a level that does not exist (lost at once, a life gone), but a
+// word of congratulation, and the map stays.
+TEST_F(MapTest, WinningTheLastLevelEndsInAFinaleOnTheMap) {
+  storeWin(user(), 180, 3, 540);
+  user()->SetMaxLevelAnniValue(181);
+  openMap(181, true);
+  harness.stepSeconds(3.0);
+  EXPECT_EQ(dialog<UnlockMapLayer>(), nullptr);
+  FinaleLayer* finale = dialog<FinaleLayer>();
+  ASSERT_NE(finale, nullptr);
+  EXPECT_NE(user()->selectedLevel, 181);
+  EXPECT_EQ(user()->GetUserLives(), 5);
+  harness.pressBack();
+  harness.stepSeconds(0.6);
+  EXPECT_EQ(dialog<FinaleLayer>(), nullptr);
+  EXPECT_NE(screen<LevelScene>(), nullptr) << "Back closed the finale; the map stays";
+  map->menuCallback1(levelNode(180));
+  harness.stepFrames(1);
+  EXPECT_NE(map->childByTag(LevelScene::kTagStartDialog), nullptr) << "the last level can be replayed";
+}
+
+// The game closed over a win dialog: the map never saw the win, yet the next win still plays
+// its unlock animation.
+TEST_F(MapTest, AWinTheMapNeverSawDoesNotStopLaterUnlockAnimations) {
+  storeWin(user(), 5, 2, 10);
+  user()->SetMaxLevelAnniValue(6);  // as the win dialog of level 5 left it
+  openMap(0);                       // the next start: title, then the map
+  storeWin(user(), 6, 2, 12);       // level 6 won
+  openMap(7, true);
+  bool open = true;
+  ASSERT_NE(levelNode(7, &open), nullptr);
+  EXPECT_FALSE(open) << "level 7 waits for its animation";
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 8);
+  harness.stepSeconds(1.5);
+  EXPECT_NE(dialog<LevelStartLayer>(), nullptr);
+  EXPECT_EQ(harness.effectCount("music/unlock_level.ogg"), 1);
 }
 
 }  // namespace
