@@ -295,9 +295,10 @@ int LevelScene::addGate(pc::Node* page, pc::Node* menu, int pageNumber, int unlo
   }
   const int frontier = unlockLevel + 1;
 
-  const bool open = (starsLast > 0 && readLevel + 1 >= last && total >= need &&
-                     s_selectLevelId != user->GetMaxLevelAnniValue()) ||
-                    bought;
+  // Shut while its own opening animation is due: the map has come back from its area's last
+  // level, and the first level behind it is the one to animate.
+  const bool animationDue = s_selectLevelId == last + 1 && s_selectLevelId == user->GetMaxLevelAnniValue();
+  const bool open = (starsLast > 0 && readLevel + 1 >= last && total >= need && !animationDue) || bought;
   if (open) {
     pc::Sprite* gate = mapSprite("UI/LevelUI/level_big_unlock.png");
     gate->setPosition(top + pc::Vec2{0, 30});

@@ -440,3 +440,21 @@ TEST_F(MapTest, AWinTheMapNeverSawDoesNotStopLaterUnlockAnimations) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gate already passed stays drawn open while the map unlocks a level near it; only its own
+// opening animation (back from the area's last level) starts from it shut.
+TEST_F(MapTest, APassedGateStaysOpenDuringALevelUnlockNearIt) {
+  const int need = LevelData::SharedLevelData()->GetWorldsDataByID(2).needStars;
+  storeWin(user(), 21, 3, need + 3);
+  user()->SetLevelStarNum(20, 3);
+  user()->SetMaxLevelAnniValue(22);
+  openMap(22, true);
+  pc::Node* gatePage = map->pageNode(2);
+  ASSERT_NE(gatePage, nullptr);
+  EXPECT_EQ(gatePage->childByTag(LevelScene::kTagGateLock), nullptr) << "the gate of area 2 was passed";
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 23) << "level 22's animation ran";
+}
+
+}  // namespace
