@@ -150,10 +150,8 @@ void LevelPropStartLayer::updateSync(bool super, bool life, bool color) {
   for (int boost = 1; boost <= 3; ++boost)
     if (chosen[boost - 1] && row_[boost - 1].icon && row_[boost - 1].allowed)
       cancelOrSelectProp(row_[boost - 1].icon, false);
-  const int unlock = UserData::sharedUserData()->GetUnlockLevel();
-  updatePropNum(1);
-  if (unlock >= 19) updatePropNum(2);
-  if (unlock >= 24) updatePropNum(3);
+  // The guide may have given boosts since this row was built: every count shown is read again.
+  for (int boost = 1; boost <= 3; ++boost) updatePropNum(boost);
 }
 
 void LevelPropStartLayer::goldFly(pc::Vec2 target) {

@@ -138,10 +138,11 @@ TEST_F(BoostGuide, LevelsThirteenNineteenAndTwentyFourGiveTwoBoostsOnce) {
     SCOPED_TRACE(c.level);
     user->SetUserGold(40);
     user->SetPropNum(c.boost, 1);
+    // The first visit: the level before is the newest passed.
     if (c.popup) {
-      continueFrom(openPopup(c.level, 30));
+      continueFrom(openPopup(c.level, c.level - 1));
     } else {
-      openBoostDialog(c.level, 30);
+      openBoostDialog(c.level, c.level - 1);
     }
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(user->GetPropNum(c.boost), 3);
@@ -157,10 +158,13 @@ TEST_F(BoostGuide, LevelsThirteenNineteenAndTwentyFourGiveTwoBoostsOnce) {
     EXPECT_NE(icon->childByTag(100 + c.boost), nullptr) << "marked in the boost dialog too";
     EXPECT_TRUE(LevelPropStartLayer::flagOf(c.boost));
     EXPECT_EQ(user->GetPropNum(c.boost), 3);
+    auto* count = dynamic_cast<pc::LabelAtlas*>(boostDialog->childByTag(1000 + c.boost));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->string(), "3") << "the boost dialog shows the gift";
     EXPECT_EQ(user->GetUserGold(), 40);
 
     // The next visit: no popup's worth of guide, no second gift.
-    openBoostDialog(c.level, 30);
+    openBoostDialog(c.level, c.level - 1);
     EXPECT_EQ(guide, nullptr);
     EXPECT_EQ(user->GetPropNum(c.boost), 3);
   }
