@@ -21,6 +21,7 @@
 #include "map/BuyLivesLayer.h"
 #include "map/LevelPropStartLayer.h"
 #include "map/LevelScrollView.h"
+#include "map/LevelStart2Layer.h"
 #include "map/LevelStartLayer.h"
 #include "map/MapPageLoader.h"
 #include "map/MapSprites.h"
@@ -518,6 +519,9 @@ void LevelScene::menuAddStar(pc::Ref*) {
 // --- Back ---
 
 void LevelScene::keyBack() {
+  // The start banner takes the press itself (it stops, and what it took goes back): the map stays.
+  for (pc::Node* child : children())
+    if (dynamic_cast<LevelStart2Layer*>(child)) return;
   for (int tag : {kTagGoldShop, kTagLivesShop, kTagStarPanel, kTagSettings, kTagStartDialog}) {
     auto* dialog = dynamic_cast<pc::Layer*>(childByTag(tag));
     if (!dialog) continue;
