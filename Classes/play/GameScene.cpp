@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/OpJni.h"
 #include "app/UIUtil.h"
@@ -550,6 +551,11 @@ bool GameScene::CheckGameOver() {
   }
   if (targetReached) {
     outcome = Outcome::Bonus;
+    // The level is won: a pause dialog opened while the winning move settled goes, so leaving
+    // through it cannot throw the win away.
+    const std::vector<pc::Node*> shown = children();
+    for (pc::Node* child : shown)
+      if (dynamic_cast<PauseLayer*>(child)) child->removeFromParent();
     gameLayer->GameOverJump();
     setTouchEnabled(false);
     const float wave = static_cast<float>(gameLayer->boardWidth + gameLayer->boardHeight) * 0.07f;
@@ -645,6 +651,8 @@ void GameScene::GameWin() {
 
 void GameScene::pauseTouchDownAction(pc::Ref*) {
   UIUtil::sharedUIUtil()->playSound(47);
+  // Once the level is won or lost its dialog decides; pausing the bonus would let a won level go.
+  if (outcome != Outcome::Playing) return;
   addChild(PauseLayer::create(), kPauseDialogZ);
 }
 

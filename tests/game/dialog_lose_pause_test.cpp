@@ -89,6 +89,9 @@ class PauseDialog : public DialogTest {
  protected:
   PauseLayer* pause(int level) {
     open(level);
+    return tapPause();
+  }
+  PauseLayer* tapPause() {
     // The pause button sits in the right panel's menu.
     pc::Node* pauseButton = nullptr;
     for (pc::Node* node : play->rightPanel->children())
@@ -196,6 +199,23 @@ TEST_F(PauseDialog, ButtonsAndBack) {
     }
     harness.clearSounds();
     UIUtil::sharedUIUtil()->clearSoundTimes();
+  }
+}
+
+// A won level cannot be lost through the pause dialog: during the bonus the pause button does
+// nothing, and a pause dialog opened while the winning move settled closes as the bonus starts.
+TEST_F(PauseDialog, TheBonusOfAWonLevelCannotBeLeftThroughPause) {
+  for (bool pausedFirst : {false, true}) {
+    PauseLayer* dialog = pausedFirst ? pause(4) : (open(4), nullptr);
+    play->targetReached = true;
+    EXPECT_TRUE(play->CheckGameOver());
+    harness.stepFrames(1);
+    EXPECT_EQ(child<PauseLayer>(play), nullptr) << pausedFirst;
+    if (!pausedFirst) {
+      EXPECT_EQ(tapPause(), nullptr) << "the pause button waits for the win";
+    } else {
+      EXPECT_NE(dialog, nullptr);
+    }
   }
 }
 
