@@ -123,7 +123,7 @@ bool LevelPropStartLayer::cancelOrSelectProp(pc::Node* icon, bool selected) {
   if (user->GetPropNum(boost) < 1) {
     const int gold = user->GetUserGold(), price = boost_row::price(boost);
     LevelScene* map = getLevelScene();
-    if (gold <= price) {
+    if (gold < price) {
       if (map) map->menuAddGold(nullptr);
       return false;
     }
