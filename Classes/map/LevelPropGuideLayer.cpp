@@ -280,10 +280,17 @@ void LevelPropGuideLayer::intoTouchDownAction() {
     return;
   }
   beginLeaving();
+  if (level_ == kCoinGiftLevel) {
+    // The guide has done its work: what is left of the gift is the player's to keep, as the
+    // coin label has shown it.
+    UserData* user = UserData::sharedUserData();
+    user->SetLevelUnProp(kCoinGiftLevel);
+    user->SetUserGold(user->GetUserGold() + user->GetTempGold());
+    user->SetTempGold(0);
+  }
   removeFromParent();
   map->addChild(LevelStart2Layer::create(map, s_skillSuper, s_skillLife, s_skillColor),
                 LevelStart2Layer::kMapZ);
-  if (level_ == kCoinGiftLevel) UserData::sharedUserData()->SetLevelUnProp(kCoinGiftLevel);
 }
 
 void LevelPropGuideLayer::returnTouchDownAction() { removeFromParent(); }
@@ -292,8 +299,12 @@ void LevelPropGuideLayer::updageGold() {
   if (LevelScene* map = getLevelScene()) map->updateGold();
 }
 
-// Leaving the map by itself (not with the whole map) the guide leaves the coin label right.
+// Leaving the map by itself (not with the whole map) the guide leaves the coin label right. Left
+// before its level starts, the gift is not kept (the next visit gives it again), so the label
+// never shows coins that nothing can spend.
 void LevelPropGuideLayer::onExit() {
+  if (level_ == kCoinGiftLevel && UserData::sharedUserData()->GetLevelUnProp(kCoinGiftLevel) == 0)
+    UserData::sharedUserData()->SetTempGold(0);
   LevelScene* map = getLevelScene();
   if (map && map->isRunning()) map->updateGold();
   MapDialog::onExit();

@@ -101,6 +101,10 @@ TEST_F(BoostGuide, LevelTwelveGivesSeventyTemporaryCoinsAndLeadsToBuyingTheSuper
   press(start);
   EXPECT_FALSE(onMap(guide));
   EXPECT_EQ(user->GetLevelUnProp(12), 1);
+  // What is left of the gift, shown in the coin label all along, is the player's to keep.
+  EXPECT_EQ(user->GetUserGold(), 15 + LevelPropGuideLayer::kGiftCoins - 60);
+  EXPECT_EQ(user->GetTempGold(), 0);
+  EXPECT_EQ(coins->string(), std::to_string(15 + LevelPropGuideLayer::kGiftCoins - 60));
   EXPECT_EQ(user->GetPropNum(1), 0);  // the banner took the super pet
   harness.stepSeconds(LevelStart2Layer::kRunSeconds + 0.1);
   ASSERT_NE(playScreen(), nullptr);
@@ -117,6 +121,7 @@ TEST_F(BoostGuide, LeavingTheLevelTwelveGuideWithBackShowsItAgainFromTheStart) {
   // The boost dialog under this guide carries no map tag: the press also takes the map away.
   EXPECT_TRUE(!onMap(guide) || !mapShown());
   EXPECT_EQ(user->GetLevelUnProp(12), 0);
+  EXPECT_EQ(user->GetTempGold(), 0) << "a gift left behind is not shown as coins";
 
   continueFrom(openPopup(12, 11));
   ASSERT_NE(guide, nullptr);
