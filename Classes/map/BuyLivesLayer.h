@@ -38,7 +38,10 @@ class BuyLivesLayer : public pc::Layer {
   void setLevelScene(LevelScene* map) { levelScene_ = map; }
 
   bool touchBegan(pc::Touch*) override { return true; }
-  void keyBack() override { returnTouchDownAction(); }
+  // Hidden under the coin shop, the press is the coin shop's: it closes, and this shop shows again.
+  void keyBack() override {
+    if (isVisible()) returnTouchDownAction();
+  }
 
   // "%02d:%02d" of the time left to the next life (never below 00:00).
   static std::string countdownText(long lastLifeTime, long now);

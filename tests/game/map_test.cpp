@@ -458,3 +458,43 @@ TEST_F(MapTest, APassedGateStaysOpenDuringALevelUnlockNearIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back on a shop opened over the other shop closes the one on top and shows the one below,
+// as its close button does; the map stays.
+TEST_F(MapTest, BackOnAShopOverTheOtherShopReturnsToIt) {
+  for (bool coinsOnTop : {true, false}) {
+    SCOPED_TRACE(coinsOnTop ? "coin shop over the lives shop" : "lives shop over the coin shop");
+    user()->SetUserLives(1);
+    user()->SetLastUseLifeTime(now());
+    user()->SetUserGold(0);
+    openMap(1);
+    if (coinsOnTop) {
+      map->menuAddLives(nullptr);
+      harness.stepFrames(1);
+      map->getBuyLivesLayer()->buyTouchDownAction();  // too few coins: the coin shop opens over it
+    } else {
+      map->menuAddGold(nullptr);
+      harness.stepFrames(1);
+      map->menuAddLives(nullptr);
+    }
+    harness.stepFrames(1);
+    ASSERT_NE(map->getBuyGoldLayer(), nullptr);
+    ASSERT_NE(map->getBuyLivesLayer(), nullptr);
+    harness.pressBack();
+    harness.stepSeconds(0.6);
+    EXPECT_NE(screen<LevelScene>(), nullptr);
+    if (coinsOnTop) {
+      EXPECT_EQ(map->getBuyGoldLayer(), nullptr);
+      ASSERT_NE(map->getBuyLivesLayer(), nullptr);
+      EXPECT_TRUE(map->getBuyLivesLayer()->isVisible());
+    } else {
+      EXPECT_EQ(map->getBuyLivesLayer(), nullptr);
+      ASSERT_NE(map->getBuyGoldLayer(), nullptr);
+      EXPECT_TRUE(map->getBuyGoldLayer()->isVisible());
+    }
+  }
+}
+
+}  // namespace
