@@ -10,6 +10,7 @@
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/NineSprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
 #include "map/LevelStart2Layer.h"
@@ -28,11 +29,7 @@ bool LevelStartLayer::init(LevelScene* map) {
 
   addBackdrop(this);
   addSprite(this, "UI/big_panel.png", centre());
-  addSprite(this, "UI/LevelStartUI/lv.png", at(-60, 360));
-  pc::LabelAtlas* number =
-      pc::LabelAtlas::create(std::to_string(level), "UI/TopUI/live_num_time.png", 40, 54, '0');
-  number->setPosition(at(60, 360));
-  addChild(number, 0, kLevelNumberTag);
+  addLevelTitle(level);
   addStars(this, centre(), level, -420, 210, 190);
   addBestScore(this, centre(), level, 0);
   addObjective(level);
@@ -42,7 +39,21 @@ bool LevelStartLayer::init(LevelScene* map) {
   return true;
 }
 
-// The objective panel: icon, sentence and, from level 4 on, the move limit below it.
+// "Level" and the number, one word-space apart and centred as a pair.
+void LevelStartLayer::addLevelTitle(int level) {
+  constexpr float kSpace = 18, kY = 360;
+  pc::Sprite* word = addSprite(this, "UI/LevelStartUI/lv.png", {});
+  pc::LabelAtlas* number =
+      pc::LabelAtlas::create(std::to_string(level), "UI/TopUI/live_num_time.png", 40, 54, '0');
+  const float wordWidth = word->contentSize().width, numberWidth = number->contentSize().width;
+  const float left = -(wordWidth + kSpace + numberWidth) / 2;
+  word->setPosition(at(left + wordWidth / 2, kY));
+  number->setPosition(at(left + wordWidth + kSpace + numberWidth / 2, kY));
+  addChild(number, 0, kLevelNumberTag);
+}
+
+// The objective panel: icon, sentence and, from level 4 on, the move limit on a line of its own
+// below it (a sentence of two lines keeps clear of it).
 void LevelStartLayer::addObjective(int level) {
   LevelManager* definition = LevelManager::getInstance();
   definition->InitLveleData(level);
@@ -62,10 +73,10 @@ void LevelStartLayer::addObjective(int level) {
     addText(this, sentence, at(-120, -160), {350, 56}, pc::TextAlign::Left);
     return;
   }
-  addText(this, sentence, at(-120, -150 + objectiveLift(type)), {350, 70}, pc::TextAlign::Left);
+  addText(this, sentence, at(-120, -122), {350, 64}, pc::TextAlign::Left);
   char moves[48];
   std::snprintf(moves, sizeof moves, "You have %d moves!", definition->GetMoveLimit());
-  addText(this, moves, at(-120, -165), {350, 28}, pc::TextAlign::Left);
+  addText(this, moves, at(-120, -192), {350, 30}, pc::TextAlign::Left);
 }
 
 void LevelStartLayer::touchDownAction(pc::Ref* sender) {

@@ -31,5 +31,6 @@ class LevelStartLayer : public MapDialog {
   void backAction() override { returnTouchDownAction(); }
 
  private:
+  void addLevelTitle(int level);
   void addObjective(int level);
 };

@@ -79,8 +79,8 @@ void addBestScore(pc::Node* dialog, pc::Vec2 centre, int level, float y) {
   dialog->addChild(panel);
   addSprite(dialog, "UI/LevelStartUI/level_score_star.png", centre + pc::Vec2{-180, y});
   const int best = UserData::sharedUserData()->GetLevelScore(level);
-  addText(dialog, format("Beat your best: %d", best), centre + pc::Vec2{20, y}, {}, pc::TextAlign::Center,
-          kScorePink);
+  // The plate is light: the dialog's brown reads on it where a pale text would fade.
+  addText(dialog, format("Beat your best: %d", best), centre + pc::Vec2{20, y}, {}, pc::TextAlign::Center);
 }
 
 pc::MenuItemSprite* addButton(pc::Menu* menu, const std::string& image, pc::Vec2 position, int tag,
@@ -119,8 +119,6 @@ std::string objectiveText(const LevelManager& level) {
   }
   return "";
 }
-
-float objectiveLift(int levelType) { return levelType == RecipeLevel || levelType == ItemLevel ? 28 : 0; }
 
 void flyCoins(pc::Node* dialog, pc::Vec2 from, pc::Vec2 to, int z) {
   for (int i = 0; i < 3; ++i) {

@@ -76,6 +76,12 @@ TEST_F(LevelStartDialog, WithoutALifeNoDialogStartsTheLevel) {
   }
 }
 
+const pc::LabelTrueType* labelOf(pc::Node* dialog, const std::string& text) {
+  for (pc::Node* child : dialog->children())
+    if (auto* label = dynamic_cast<pc::LabelTrueType*>(child); label && label->string() == text) return label;
+  return nullptr;
+}
+
 TEST_F(LevelStartDialog, TheObjectiveAndFromLevelFourTheMoveLimit) {
   struct Case {
     int level;
@@ -104,6 +110,13 @@ TEST_F(LevelStartDialog, TheObjectiveAndFromLevelFourTheMoveLimit) {
     auto* number = dynamic_cast<pc::LabelAtlas*>(dialog->childByTag(LevelStartLayer::kLevelNumberTag));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->string(), std::to_string(c.level));
+    // The sentence (one line or two) and the move line keep clear of each other.
+    const pc::LabelTrueType* sentence = labelOf(dialog, c.objective);
+    const pc::LabelTrueType* movesLine = labelOf(dialog, c.moves);
+    ASSERT_NE(sentence, nullptr);
+    if (movesLine) {
+      EXPECT_GE(sentence->boundingBox().minY(), movesLine->boundingBox().maxY());
+    }
   }
 }
 
