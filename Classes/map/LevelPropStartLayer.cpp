@@ -50,9 +50,12 @@ bool LevelPropStartLayer::init(LevelScene* map) {
   pc::LabelAtlas* number = pc::LabelAtlas::create(std::to_string(level), "UI/main_num_1.png", 26, 36, '0');
   number->setPosition(at(-220, 405));
   number->setScale(0.8f);
-  addChild(number, 0, kLevelNumberTag);
-  addStars(this, centre(), level, -400, 200, 270);
-  addBestScore(this, centre(), level, 90);
+  addChild(number);
+  // The title and the objective, as in the plain start dialog, fitted above the boost row.
+  addLevelTitle(this, centre(), level, 395, kLevelNumberTag);
+  addStars(this, centre(), level, -400, 200, 290);
+  addText(this, objectiveText(*definition), at(0, 150), {460, 40}, pc::TextAlign::Center);
+  addBestScore(this, centre(), level, 75);
 
   row_ = boost_row::build(this, getMenuButton(), centre(), level, user->GetUnlockLevel(), press);
   s_skillSuper = s_skillLife = s_skillColor = false;

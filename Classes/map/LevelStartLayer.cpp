@@ -7,10 +7,8 @@
 #include "data/LevelManager.h"
 #include "data/UserData.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/NineSprite.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
 #include "map/LevelStart2Layer.h"
@@ -29,7 +27,7 @@ bool LevelStartLayer::init(LevelScene* map) {
 
   addBackdrop(this);
   addSprite(this, "UI/big_panel.png", centre());
-  addLevelTitle(level);
+  addLevelTitle(this, centre(), level, 360, kLevelNumberTag);
   addStars(this, centre(), level, -420, 210, 190);
   addBestScore(this, centre(), level, 0);
   addObjective(level);
@@ -37,19 +35,6 @@ bool LevelStartLayer::init(LevelScene* map) {
       addButton(getMenuButton(), "UI/LevelStartUI/level_btn_start.png", at(0, -330), kStartTag, press));
   addButton(getMenuButton(), "UI/close_btn.png", at(250, 390), kCloseTag, press);
   return true;
-}
-
-// "Level" and the number, one word-space apart and centred as a pair.
-void LevelStartLayer::addLevelTitle(int level) {
-  constexpr float kSpace = 18, kY = 360;
-  pc::Sprite* word = addSprite(this, "UI/LevelStartUI/lv.png", {});
-  pc::LabelAtlas* number =
-      pc::LabelAtlas::create(std::to_string(level), "UI/TopUI/live_num_time.png", 40, 54, '0');
-  const float wordWidth = word->contentSize().width, numberWidth = number->contentSize().width;
-  const float left = -(wordWidth + kSpace + numberWidth) / 2;
-  word->setPosition(at(left + wordWidth / 2, kY));
-  number->setPosition(at(left + wordWidth + kSpace + numberWidth / 2, kY));
-  addChild(number, 0, kLevelNumberTag);
 }
 
 // The objective panel: icon, sentence and, from level 4 on, the move limit on a line of its own

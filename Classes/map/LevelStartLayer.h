@@ -31,6 +31,5 @@ class LevelStartLayer : public MapDialog {
   void backAction() override { returnTouchDownAction(); }
 
  private:
-  void addLevelTitle(int level);
   void addObjective(int level);
 };

@@ -8,6 +8,7 @@
 #include "data/UserData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/NineSprite.h"
 #include "engine/render/Sprite.h"
@@ -81,6 +82,18 @@ void addBestScore(pc::Node* dialog, pc::Vec2 centre, int level, float y) {
   const int best = UserData::sharedUserData()->GetLevelScore(level);
   // The plate is light: the dialog's brown reads on it where a pale text would fade.
   addText(dialog, format("Beat your best: %d", best), centre + pc::Vec2{20, y}, {}, pc::TextAlign::Center);
+}
+
+void addLevelTitle(pc::Node* dialog, pc::Vec2 centre, int level, float y, int numberTag) {
+  constexpr float kSpace = 18;
+  pc::Sprite* word = addSprite(dialog, "UI/LevelStartUI/lv.png", {});
+  pc::LabelAtlas* number =
+      pc::LabelAtlas::create(std::to_string(level), "UI/TopUI/live_num_time.png", 40, 54, '0');
+  const float wordWidth = word->contentSize().width, numberWidth = number->contentSize().width;
+  const float left = -(wordWidth + kSpace + numberWidth) / 2;
+  word->setPosition(centre + pc::Vec2{left + wordWidth / 2, y});
+  number->setPosition(centre + pc::Vec2{left + wordWidth + kSpace + numberWidth / 2, y});
+  dialog->addChild(number, 0, numberTag);
 }
 
 pc::MenuItemSprite* addButton(pc::Menu* menu, const std::string& image, pc::Vec2 position, int tag,

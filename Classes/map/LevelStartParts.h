@@ -44,6 +44,10 @@ void addStars(pc::Node* dialog, pc::Vec2 centre, int level, float firstX, float 
 // The best-score plate at centre + (0, y): panel, star and "Beat your best: %d".
 void addBestScore(pc::Node* dialog, pc::Vec2 centre, int level, float y);
 
+// "Level" and the number of `level`, one word-space apart and centred as a pair at
+// centre + (0, y); the number label gets `numberTag`.
+void addLevelTitle(pc::Node* dialog, pc::Vec2 centre, int level, float y, int numberTag);
+
 // An image button (pressed: tinted grey) in `menu`.
 pc::MenuItemSprite* addButton(pc::Menu* menu, const std::string& image, pc::Vec2 position, int tag,
                               pc::MenuItem::Callback callback);

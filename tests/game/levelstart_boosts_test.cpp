@@ -1,5 +1,7 @@
 // The boost dialog: which boosts are offered, buying them with and without enough coins,
 // marking them, a boost the level does not allow, and what a start and a close spend.
+#include <algorithm>
+
 #include "data/PropData.h"
 #include "engine/render/LabelAtlas.h"
 #include "levelstart_support.h"
@@ -29,6 +31,17 @@ class BoostDialog : public LevelStartTest {
 
   LevelPropStartLayer* dialog = nullptr;
 };
+
+// Like the plain start dialog, the boost dialog names its level and says what the level asks.
+TEST_F(BoostDialog, ShowsTheLevelTitleAndTheObjective) {
+  open(15, 30);
+  auto* number = dynamic_cast<pc::LabelAtlas*>(dialog->childByTag(LevelPropStartLayer::kLevelNumberTag));
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->string(), "15");
+  EXPECT_TRUE(showsPicture(dialog, "UI/LevelStartUI/lv.png"));
+  const std::vector<std::string> texts = textsUnder(dialog);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Reach 500 points!"), texts.end());
+}
 
 TEST_F(BoostDialog, BoostsAreOfferedAsTheyAreIntroduced) {
   struct Case {
