@@ -55,13 +55,13 @@ void LevelStartLayer::addObjective(int level) {
 
   const std::string sentence = objectiveText(*definition);
   if (level <= 3) {
-    addText(this, sentence, at(-120, -160), {350, 56}, pc::TextAlign::Left);
+    addText(this, sentence, at(-120, -160), {365, 56}, pc::TextAlign::Left);
     return;
   }
-  addText(this, sentence, at(-120, -122), {350, 64}, pc::TextAlign::Left);
+  addText(this, sentence, at(-120, -122), {365, 64}, pc::TextAlign::Left);
   char moves[48];
   std::snprintf(moves, sizeof moves, "You have %d moves!", definition->GetMoveLimit());
-  addText(this, moves, at(-120, -192), {350, 30}, pc::TextAlign::Left);
+  addText(this, moves, at(-120, -192), {365, 30}, pc::TextAlign::Left);
 }
 
 void LevelStartLayer::touchDownAction(pc::Ref* sender) {

@@ -164,8 +164,13 @@ TEST_F(PauseDialog, ReminderTextsByObjective) {
                                                {100, "Free the captured Pet!"}};
   for (auto [type, text] : cases) EXPECT_EQ(PauseLayer::objectiveText(type, 1000), text) << type;
   PauseLayer* dialog = pause(4);  // a score level
-  EXPECT_EQ(child<pc::LabelTrueType>(dialog)->string(),
-            PauseLayer::objectiveText(105, LevelManager::getInstance()->GetTargetNumber()));
+  auto* reminder = child<pc::LabelTrueType>(dialog);
+  EXPECT_EQ(reminder->string(), PauseLayer::objectiveText(105, LevelManager::getInstance()->GetTargetNumber()));
+  // Each sentence wraps only where the plate has no room: the short ones keep to one line.
+  for (auto [type, text] : cases) {
+    reminder->setString(text);
+    EXPECT_EQ(reminder->lineCount(), std::string(text).size() <= 30 ? 1 : 2) << text;
+  }
 }
 
 TEST_F(PauseDialog, ButtonsAndBack) {
