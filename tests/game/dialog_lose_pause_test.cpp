@@ -1,6 +1,7 @@
 // The lose dialog (three more moves for 70 coins, or the coin shop over it when short; giving
 // up) and the pause dialog (objective reminder, volume sliders, map, restart, resume), both
 // over a fixture level's play screen.
+#include "app/OpJni.h"
 #include "dialog_support.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/LabelAtlas.h"
@@ -41,6 +42,22 @@ TEST_F(LoseDialog, SeventyCoinsBuyThreeMoves) {
   // The board is the player's again.
   playChain({{8, 0}, {8, 1}, {8, 2}});
   EXPECT_EQ(play->movesLeft, 2);
+}
+
+// The dialog says how many coins the player has, and follows coins bought over it; and it says
+// that giving up costs the life.
+TEST_F(LoseDialog, ItShowsTheCoinsAndWhatGivingUpCosts) {
+  LoseLayer* dialog = lose(45);
+  auto* coins = dynamic_cast<pc::LabelTrueType*>(dialog->childByTag(LoseLayer::kTagCoins));
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->string(), "You have 45 coins");
+  OpJni::paySucc("com.dovra.pet.coins1");
+  harness.stepFrames(1);
+  EXPECT_EQ(coins->string(), "You have 185 coins");
+  bool told = false;
+  for (pc::Node* node : dialog->children())
+    if (auto* line = dynamic_cast<pc::LabelTrueType*>(node)) told |= line->string() == LoseLayer::kGiveUpText;
+  EXPECT_TRUE(told);
 }
 
 TEST_F(LoseDialog, SixtyNineCoinsOpenTheCoinShopOverTheDialog) {
