@@ -498,3 +498,23 @@ TEST_F(MapTest, BackOnAShopOverTheOtherShopReturnsToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// With five lives the lives shop says they are full; with fewer it counts down to the next.
+TEST_F(MapTest, TheLivesShopSaysFullLivesAreFull) {
+  for (int lives : {5, 3}) {
+    user()->SetUserLives(lives);
+    user()->SetLastUseLifeTime(now());
+    openMap(1);
+    map->menuAddLives(nullptr);
+    harness.stepSeconds(1.1);
+    BuyLivesLayer* shop = map->getBuyLivesLayer();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->childByTag(BuyLivesLayer::kTagFull)->isVisible(), lives == 5) << lives;
+    EXPECT_EQ(shop->childByTag(BuyLivesLayer::kTagCountdown)->isVisible(), lives < 5) << lives;
+    EXPECT_EQ(shop->childByTag(BuyLivesLayer::kTagNextLifeWord)->isVisible(), lives < 5) << lives;
+  }
+}
+
+}  // namespace
