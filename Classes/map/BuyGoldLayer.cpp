@@ -101,7 +101,7 @@ void BuyGoldLayer::initTopGold() {
   getMenuButton()->addChild(button);
   ownCoins_ = coinNumber(UserData::sharedUserData()->GetUserGold());
   ownCoins_->setScale(0.9f);
-  ownCoins_->setPosition(size.width / 2, size.height / 2 + 20);
+  ownCoins_->setPosition(coinLabelPosition(size));
   button->addChild(ownCoins_, 5);
 }
 

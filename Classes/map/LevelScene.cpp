@@ -442,7 +442,7 @@ void LevelScene::InitTopBar() {
   goldLabel = pc::LabelAtlas::create(std::to_string(UserData::sharedUserData()->GetUserGold()),
                                      "UI/TopUI/buy_num.png", 22, 34, '0');
   goldLabel->setScale(0.9f);
-  goldLabel->setPosition(goldSize.width / 2, goldLabel->contentSize().height / 2 + 20);
+  goldLabel->setPosition(BuyGoldLayer::coinLabelPosition(goldSize));
   goldButton->addChild(goldLabel, 1, kTagGoldLabel);
 }
 
