@@ -192,6 +192,7 @@ void GameScene::InitTop() {
   scoreLabel->setPosition(right.width * 0.5f - 130, right.height * 0.5f);
   rightPanel->addChild(scoreLabel, kHudZ);
   addStarGauges();
+  fitScoreLabel();
   addMovesCounter();
 
   fingerLabel = smallNumber("");
@@ -332,6 +333,21 @@ void GameScene::addScore(AnimalObj* stone) {
 void GameScene::scoreChanged() {
   updateStarGauges();
   scoreLabel->setString(format("%d", score));
+  fitScoreLabel();
+}
+
+void GameScene::fitScoreLabel() {
+  // The score starts 4 points clear of the sun's rays over the inner end of the right panel and
+  // ends 4 points before the first star gauge; a long score is set smaller to keep between them.
+  const pc::Size win = pc::Director::shared().winSize();
+  const float sunRight =
+      rightPanel->convertToNodeSpace({win.width / 2 + movesBadge->contentSize().width / 2 - 4, 0}).x;
+  const float x = sunRight + 4;
+  scoreLabel->setPosition(x, scoreLabel->position().y);
+  const float gaugeLeft = starGauges[0]->position().x - starGauges[0]->contentSize().width / 2;
+  const float room = gaugeLeft - 4 - x;
+  const float width = static_cast<float>(scoreLabel->string().size()) * kSmallGlyphWidth;
+  scoreLabel->setScale(width > room && width > 0 ? std::max(0.0f, room) / width : 1.0f);
 }
 
 void GameScene::updateStarGauges() {
