@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/UIUtil.h"
+#include "board/ChainHint.h"
 #include "board/GameLayerRules.h"
 #include "board/Xian.h"
 #include "data/LevelManager.h"
@@ -48,6 +49,8 @@ bool GameLayer::init() {
   refillArmed = true;
   Preview();
   schedule("update", kTickInterval, [this](float dt) { update(dt); });
+  hint_ = ChainHint::create(this);
+  addChild(hint_, kZHint);
   return true;
 }
 
@@ -239,11 +242,6 @@ pc::Vec2 GameLayer::positionOfItem(int row, int col) const {
   return {std::trunc(x), std::trunc(y)};
 }
 
-void GameLayer::RemoveVector() {
-  tileCodes.clear();
-  pieceCodes.clear();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Spawning
 // ---------------------------------------------------------------------------------------------
@@ -297,6 +295,11 @@ void GameLayer::createAndDropAnimalByPoint(int k, int startRow, int startCol, in
 // ---------------------------------------------------------------------------------------------
 
 pc::Vec2 GameLayer::touchPoint(pc::Touch* touch) const { return convertToNodeSpace(touch->location()); }
+
+bool GameLayer::awaitsChain() const {
+  return gameScene && gameScene->isTouchEnabled() && gameScene->outcome == GameScene::Outcome::Playing &&
+         touchReady && boardIdle;
+}
 
 bool GameLayer::touchBegan(pc::Touch* touch) {
   if (!touchReady) return false;
@@ -839,10 +842,6 @@ void GameLayer::forgetPiece(const AnimalObj* piece) {
   if (lastAnimal == piece) lastAnimal = nullptr;
   if (nextAnimal == piece) nextAnimal = nullptr;
 }
-
-void GameLayer::RemoveBox(pc::Node* node) { node->removeFromParent(); }
-void GameLayer::RemoveAnimal(pc::Node* node) { node->removeFromParent(); }
-void GameLayer::removeAffectAnimation(pc::Node* node) { node->removeFromParent(); }
 
 void GameLayer::changeVisible(pc::Node* node, AnimalObj* piece) {
   piece->setVisible(true);

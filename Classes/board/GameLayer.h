@@ -21,6 +21,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/Animation.h"
 
+class ChainHint;
 class GameScene;
 namespace pc {
 class Sprite;
@@ -49,7 +50,6 @@ class GameLayer : public pc::Layer {
   const std::string& GetType(int row, int col) const;
   int GetNum(int row, int col) const;
   pc::Vec2 positionOfItem(int row, int col) const;
-  void RemoveVector();
   // New pieces drop in from above the top row and show only inside the board: a piece that
   // stands above the top row's centres (and is not hopping in place) draws clipped at the top
   // edge of the top row's cells, through this stencil; nullptr when it draws unclipped.
@@ -64,6 +64,11 @@ class GameLayer : public pc::Layer {
   void touchMoved(pc::Touch* touch) override;
   void touchEnded(pc::Touch* touch) override;
   void touchCancelled(pc::Touch* touch) override;
+  // True while the player may start a chain: the board is idle and takes touches, no finger is
+  // down, and the level is being played.
+  bool awaitsChain() const;
+  // The hint shown when the player waits (ChainHint.h).
+  ChainHint* chainHint() const { return hint_; }
   AnimalObj* fruitOfPoint(pc::Vec2 point) const;
   static bool isCircleCollision(pc::Vec2 p1, float r1, pc::Vec2 p2, float r2);
   bool checkAndConnect(int row, int col);
@@ -100,9 +105,6 @@ class GameLayer : public pc::Layer {
   // --- removal helpers ---
   bool CheckGameOver();  // the scene decides: play on, lose, or the end-of-level bonus
   void removeThis(pc::Node* node);
-  void RemoveBox(pc::Node* node);
-  void RemoveAnimal(pc::Node* node);
-  void removeAffectAnimation(pc::Node* node);
   void changeVisible(pc::Node* node, AnimalObj* piece);
   void AnimalJump(pc::Node* node, AnimalObj* piece);
   void moveEnd(pc::Node* node, AnimalObj* piece);
@@ -189,8 +191,6 @@ class GameLayer : public pc::Layer {
   bool anyPieceRunning(int tag) const;
   // True while a stalemate check or the look after a repair is still to come.
   bool stalemateCheckDue() const;
-  // The level being played (the progress store's selected level when the board was built).
-  int levelNumber() const { return level_; }
   // The frames and animations every piece of this board shows, looked up once.
   SharedLooks sharedLooks;
 
@@ -278,6 +278,7 @@ class GameLayer : public pc::Layer {
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
+  ChainHint* hint_ = nullptr;  // a child of the layer
   pc::Vec2 lastTouchPoint_;         // where the finger was at the previous touch event
   pc::RefPtr<pc::Node> entryClip_;  // everything below the top edge of the top row's cells
   float topRowCentreY_ = 0;

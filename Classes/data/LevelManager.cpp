@@ -129,22 +129,21 @@ LevelManager::Shared LevelManager::read(int level, const std::string* text) {
     complaints.push_back(levelFileName(level) + ": " + (text ? error : "missing or unreadable"));
   }
 
-  out->board = jsonMember(root, "board");
-  out->tiles = jsonArrayOrEmpty(jsonMember(out->board, "tiles"));
-  out->pieces = jsonArrayOrEmpty(jsonMember(out->board, "pieces"));
-  if (jsonSize(out->tiles) > kMaxFileRows || jsonSize(out->pieces) > kMaxFileRows) {
+  const Json::Value& board = jsonMember(root, "board");
+  Json::Value tiles = jsonArrayOrEmpty(jsonMember(board, "tiles"));
+  Json::Value pieces = jsonArrayOrEmpty(jsonMember(board, "pieces"));
+  if (jsonSize(tiles) > kMaxFileRows || jsonSize(pieces) > kMaxFileRows) {
     complaints.push_back(pc::formatted(
         "level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
         "left empty",
-        level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
-    out->tiles = out->pieces = Json::Value(Json::arrayValue);
+        level, jsonSize(tiles), jsonSize(pieces), kMaxFileRows));
+    tiles = pieces = Json::Value(Json::arrayValue);
   }
-  const Json::Value& visible = jsonMember(out->board, "visibleSize");
+  const Json::Value& visible = jsonMember(board, "visibleSize");
   out->viewSize = {static_cast<float>(boardSide(visible, "width", level, complaints)),
                    static_cast<float>(boardSide(visible, "height", level, complaints))};
-  out->tilesSize = arraySize(out->tiles);
-  out->piecesSize = arraySize(out->pieces);
-  out->codes = boardCodes(out->tiles, out->pieces, out->viewSize);
+  out->tilesSize = arraySize(tiles);
+  out->codes = boardCodes(tiles, pieces, out->viewSize);
 
   const Json::Value& chance = jsonMember(root, "gemSpawnChance");
   out->spawnChance = {jsonInt(chance, "G"), jsonInt(chance, "R"), jsonInt(chance, "Y"), jsonInt(chance, "P"),

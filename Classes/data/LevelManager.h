@@ -33,16 +33,12 @@ class LevelManager {
   // The same from the file's text, as if read from "JSON/level_%04d.json" of `level`.
   void loadLevelText(int level, const std::string& text);
 
-  const Json::Value& GetBoardData() const { return level_->board; }
-  const Json::Value& GetTilesData() const { return level_->tiles; }
-  const Json::Value& GetPiecesData() const { return level_->pieces; }
   // The board's codes padded to a rectangle, with its portal pairs.
   BoardCodes GetBoardCodes() const { return level_->codes; }
 
   pc::Size GetViewSize() const { return level_->viewSize; }
   // width = number of rows of the array, height = length of its last non-empty row.
   pc::Size GetTilesSize() const { return level_->tilesSize; }
-  pc::Size GetPiecesSize() const { return level_->piecesSize; }
 
   // Weights of G, R, Y, P, B for random pieces.
   std::array<int, 5> GetSpawnChance() const { return level_->spawnChance; }
@@ -83,7 +79,6 @@ class LevelManager {
  private:
   // What a level file says. It is never changed once read, so loads of the same text share it.
   struct Definition {
-    Json::Value board, tiles, pieces;
     BoardCodes codes;
     std::array<int, 5> spawnChance{};
     std::vector<RecipeType> recipes;
@@ -93,7 +88,7 @@ class LevelManager {
     LevelType levelType = ScoreLevel;
     int moveLimit = 0;
     int targetNumber = 0;
-    pc::Size viewSize, tilesSize, piecesSize;
+    pc::Size viewSize, tilesSize;
     std::vector<std::string> complaints;  // what reading the file logged, logged again on every load
   };
   using Shared = std::shared_ptr<const Definition>;

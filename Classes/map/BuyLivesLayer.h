@@ -36,9 +36,7 @@ class BuyLivesLayer : public pc::Layer {
   void hide(pc::Ref*);
 
   pc::Menu* getMenuButton() const { return menuButton_; }
-  void setMenuButton(pc::Menu* menu) { menuButton_ = menu; }
   LevelScene* getLevelScene() const { return levelScene_; }
-  void setLevelScene(LevelScene* map) { levelScene_ = map; }
 
   bool touchBegan(pc::Touch*) override { return true; }
   // Hidden under the coin shop, the press is the coin shop's: it closes, and this shop shows again.

@@ -11,7 +11,7 @@ FinaleLayer* FinaleLayer::create(LevelScene* map) { return pc::makeAutoreleased<
 
 bool FinaleLayer::init(LevelScene* map) {
   if (!initDialog(map, kTouchPriority, kTouchPriority - 1)) return false;
-  addBackdrop(this);
+  UIUtil::addDialogBackdrop(this);
   addSprite(this, "UI/panel.png", centre());
   addSprite(this, "UI/PauseUI/pet_1.png", at(-150, 150));
   addSprite(this, "UI/PauseUI/pet_2.png", at(150, 150));

@@ -14,7 +14,6 @@
 #include "engine/ui/Menu.h"
 #include "map/LevelPropStartLayer.h"
 #include "map/LevelScene.h"
-#include "map/LevelStart2Layer.h"
 #include "map/LevelStartParts.h"
 
 using namespace level_start;
@@ -273,13 +272,13 @@ void LevelPropGuideLayer::goldFly(pc::Vec2 target) {
 }
 
 void LevelPropGuideLayer::intoTouchDownAction() {
-  LevelScene* map = getLevelScene();
-  if (!map || isLeaving()) return;
-  if (UserData::sharedUserData()->GetUserLives() <= 0) {
-    map->menuAddLives(nullptr);
+  pc::RefPtr<LevelPropGuideLayer> keep(this);  // through its own removal below
+  // Leaving for the level, the guide keeps what is left of the gift for the player (see onExit).
+  startingLevel_ = true;
+  if (!startLevel(s_skillSuper, s_skillLife, s_skillColor)) {
+    startingLevel_ = false;
     return;
   }
-  beginLeaving();
   if (level_ == kCoinGiftLevel) {
     // The guide has done its work: what is left of the gift is the player's to keep, as the
     // coin label has shown it.
@@ -288,9 +287,6 @@ void LevelPropGuideLayer::intoTouchDownAction() {
     user->SetUserGold(user->GetUserGold() + user->GetTempGold());
     user->SetTempGold(0);
   }
-  removeFromParent();
-  map->addChild(LevelStart2Layer::create(map, s_skillSuper, s_skillLife, s_skillColor),
-                LevelStart2Layer::kMapZ);
 }
 
 void LevelPropGuideLayer::returnTouchDownAction() { removeFromParent(); }
@@ -303,8 +299,7 @@ void LevelPropGuideLayer::updageGold() {
 // before its level starts, the gift is not kept (the next visit gives it again), so the label
 // never shows coins that nothing can spend.
 void LevelPropGuideLayer::onExit() {
-  if (level_ == kCoinGiftLevel && UserData::sharedUserData()->GetLevelUnProp(kCoinGiftLevel) == 0)
-    UserData::sharedUserData()->SetTempGold(0);
+  if (level_ == kCoinGiftLevel && !startingLevel_) UserData::sharedUserData()->SetTempGold(0);
   LevelScene* map = getLevelScene();
   if (map && map->isRunning()) map->updateGold();
   MapDialog::onExit();

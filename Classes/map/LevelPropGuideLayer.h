@@ -42,7 +42,6 @@ class LevelPropGuideLayer : public MapDialog {
   };
   static constexpr int kGiftCoins = 70;
 
-  LevelPropStartLayer* getLevelPropStartLayer() const { return boostDialog_; }
   void setLevelPropStartLayer(LevelPropStartLayer* dialog) { boostDialog_ = dialog; }
 
   // Every button: sound 47, then by tag: start (2), icons (101..103), buy buttons (201..203).
@@ -82,4 +81,5 @@ class LevelPropGuideLayer : public MapDialog {
   pc::ClippingNode* spotlight_ = nullptr;
   pc::LabelTrueType* text_ = nullptr;
   int level_ = 0;
+  bool startingLevel_ = false;  // leaving for the level (the rest of the gift is kept)
 };

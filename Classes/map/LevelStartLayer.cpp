@@ -11,7 +11,6 @@
 #include "engine/render/NineSprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
-#include "map/LevelStart2Layer.h"
 #include "map/LevelStartParts.h"
 
 using namespace level_start;
@@ -25,7 +24,7 @@ bool LevelStartLayer::init(LevelScene* map) {
   const int level = UserData::sharedUserData()->selectedLevel;
   auto press = [this](pc::Ref* sender) { touchDownAction(sender); };
 
-  addBackdrop(this);
+  UIUtil::addDialogBackdrop(this);
   addSprite(this, "UI/big_panel.png", centre());
   addLevelTitle(this, centre(), level, 360, kLevelNumberTag);
   addStars(this, centre(), level, -420, 210, 190);
@@ -76,17 +75,7 @@ void LevelStartLayer::touchDownAction(pc::Ref* sender) {
   }
 }
 
-void LevelStartLayer::intoTouchDownAction() {
-  LevelScene* map = getLevelScene();
-  if (!map || isLeaving()) return;
-  if (UserData::sharedUserData()->GetUserLives() <= 0) {
-    map->menuAddLives(nullptr);
-    return;
-  }
-  beginLeaving();
-  removeFromParent();
-  map->addChild(LevelStart2Layer::create(map, false, false, false), LevelStart2Layer::kMapZ);
-}
+void LevelStartLayer::intoTouchDownAction() { startLevel(false, false, false); }
 
 void LevelStartLayer::returnTouchDownAction() {
   removeFromParent();

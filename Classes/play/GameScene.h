@@ -137,5 +137,4 @@ class GameScene : public pc::Layer {
   int targetNumber_ = 0;  // the level's target number as the level started
   pc::Sprite* earnedStars_[3] = {nullptr, nullptr, nullptr};  // laid over a gauge once its star is won
   pc::Sprite* splash_ = nullptr;
-  bool winScheduled_ = false;
 };

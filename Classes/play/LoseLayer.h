@@ -23,9 +23,6 @@ class LoseLayer : public PopupLayer {
   static LoseLayer* create(GameScene* scene) { return pc::makeAutoreleased<LoseLayer>(scene); }
   bool init(GameScene* scene);
 
-  GameScene* getGameScene() const { return gameScene; }
-  void setGameScene(GameScene* scene) { gameScene = scene; }
-
   void onEnter() override;
   void onExit() override;
   void touchDownAction(pc::Ref* sender) override;

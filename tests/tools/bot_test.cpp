@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "Bands.h"
-#include "ChainFinder.h"
+#include "board/ChainFinder.h"
 #include "Persona.h"
 #include "Play.h"
 #include "Report.h"
@@ -29,9 +29,9 @@ const std::string kBotLevels =
     std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";  // 1: chains; 8: none at first
 const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
 
-std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& chains) {
+std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<board::Chain>& chains) {
   std::set<std::vector<std::pair<int, int>>> out;
-  for (const bot::Chain& chain : chains) {
+  for (const board::Chain& chain : chains) {
     std::vector<std::pair<int, int>> cells;
     for (const sim::Cell& cell : chain) cells.emplace_back(cell.row, cell.col);
     out.insert(cells);
@@ -53,7 +53,7 @@ TEST(BotChains, FindsExactlyTheChainsTheBoardAllows) {
   // G G G / R R Y / B P Y: only the green row links three, in either direction.
   const auto session = startLevelOne(kBotLevels);
   ASSERT_TRUE(session->runUntilInputReady());
-  const auto found = asSet(bot::findChains(*session->board()));
+  const auto found = asSet(board::findChains(*session->board()));
   const std::set<std::vector<std::pair<int, int>>> expected = {{{0, 0}, {0, 1}, {0, 2}},
                                                                {{0, 2}, {0, 1}, {0, 0}}};
   EXPECT_EQ(found, expected);
@@ -63,11 +63,11 @@ TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
   const auto session = startLevelOne(kSceneLevels);
   ASSERT_TRUE(session->runUntilInputReady());
   const GameLayer& board = *session->board();
-  const bot::FinderLimits limits{.maxChains = 500, .nodesPerStart = 50, .maxLength = 8};
-  const std::vector<bot::Chain> chains = bot::findChains(board, limits);
+  const board::FinderLimits limits{.maxChains = 500, .nodesPerStart = 50, .maxLength = 8};
+  const std::vector<board::Chain> chains = board::findChains(board, limits);
   ASSERT_FALSE(chains.empty());
   EXPECT_LE(chains.size(), 500u);
-  for (const bot::Chain& chain : chains) {
+  for (const board::Chain& chain : chains) {
     ASSERT_GE(chain.size(), 3u);
     ASSERT_LE(chain.size(), 8u);
     std::set<std::pair<int, int>> seen;
@@ -85,7 +85,7 @@ TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
 // A finder and a chooser are kept from move to move so that their storage is reused: each
 // board must still be seen as a fresh search and valuation see it, even after a larger board.
 TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
-  bot::ChainFinder finder;
+  board::ChainFinder finder;
   bot::ChainChooser chooser(bot::Persona::Careful);
   std::mt19937 random(1);
   for (const std::string& folder : {kSceneLevels, kBotLevels, kSceneLevels}) {
@@ -93,8 +93,8 @@ TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
     ASSERT_TRUE(session->runUntilInputReady());
     const GameLayer& board = *session->board();
     const GameScene& play = *session->scene();
-    const std::vector<bot::Chain> fresh = bot::findChains(board);
-    const bot::ChainList& kept = finder.find(board);
+    const std::vector<board::Chain> fresh = board::findChains(board);
+    const board::ChainList& kept = finder.find(board);
     ASSERT_EQ(kept.size(), fresh.size()) << folder;
     std::size_t best = 0;
     for (std::size_t i = 0; i < fresh.size(); ++i) {

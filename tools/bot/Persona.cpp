@@ -21,14 +21,14 @@ const char* personaName(Persona persona) {
   return "?";
 }
 
-double chainValue(Persona persona, std::span<const sim::Cell> chain, const GameLayer& board,
+double chainValue(Persona persona, std::span<const GridCell> chain, const GameLayer& board,
                   const GameScene& play) {
-  ChainValues values;
+  board::ChainValues values;
   values.prepare(board, play, persona == Persona::Careful);
   return values.of(chain);
 }
 
-std::size_t ChainChooser::choose(const ChainList& chains, const GameLayer& board, const GameScene& play,
+std::size_t ChainChooser::choose(const board::ChainList& chains, const GameLayer& board, const GameScene& play,
                                  std::mt19937& random) {
   if (persona_ == Persona::Random)
     return std::uniform_int_distribution<std::size_t>(0, chains.size() - 1)(random);

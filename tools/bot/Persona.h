@@ -14,8 +14,8 @@
 #include <span>
 #include <string>
 
-#include "ChainFinder.h"
-#include "ChainValue.h"
+#include "board/ChainFinder.h"
+#include "board/ChainValue.h"
 
 class GameLayer;
 class GameScene;
@@ -35,16 +35,16 @@ class ChainChooser {
 
   // Index into `chains` of the chain the persona plays; `chains` is not empty. Of equal values
   // the first found wins.
-  std::size_t choose(const ChainList& chains, const GameLayer& board, const GameScene& play,
+  std::size_t choose(const board::ChainList& chains, const GameLayer& board, const GameScene& play,
                      std::mt19937& random);
 
  private:
   Persona persona_;
-  ChainValues values_;
+  board::ChainValues values_;
 };
 
 // The estimate greedy and careful rank by (exposed for tests of the bot's own sense).
-double chainValue(Persona persona, std::span<const sim::Cell> chain, const GameLayer& board,
+double chainValue(Persona persona, std::span<const GridCell> chain, const GameLayer& board,
                   const GameScene& play);
 
 }  // namespace bot

@@ -1,0 +1,71 @@
+#include "LevelFolder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "Lint.h"
+
+namespace fs = std::filesystem;
+
+namespace editor {
+
+LevelFolder::LevelFolder(fs::path root) : root_(std::move(root)) {}
+
+std::string LevelFolder::relativePath(int level) {
+  char name[40];
+  std::snprintf(name, sizeof name, "JSON/level_%04d.json", level);
+  return name;
+}
+
+std::optional<std::string> LevelFolder::read(int level) const {
+  if (!validLevel(level)) return std::nullopt;
+  std::ifstream in(root_ / relativePath(level), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+bool LevelFolder::write(int level, const std::string& text, std::string& error) const {
+  if (!validLevel(level)) {
+    error = "there is no level " + std::to_string(level) + " (levels are 1 to 9999)";
+    return false;
+  }
+  const fs::path target = root_ / relativePath(level);
+  const fs::path partial = fs::path(target).concat(".saving");
+  std::error_code code;
+  fs::create_directories(target.parent_path(), code);
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      error = "cannot write " + partial.string();
+      fs::remove(partial, code);
+      return false;
+    }
+  }
+  fs::rename(partial, target, code);
+  if (code) {
+    error = "cannot replace " + target.string() + ": " + code.message();
+    fs::remove(partial, code);
+    return false;
+  }
+  return true;
+}
+
+std::vector<int> LevelFolder::levels() const {
+  std::vector<int> found;
+  std::error_code code;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "JSON", code)) {
+    const int level = lint::numberedFile(entry.path().filename().string(), "level_");
+    if (validLevel(level)) found.push_back(level);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace editor
