@@ -20,7 +20,7 @@ class FinaleLayer : public MapDialog {
   static constexpr int kTouchPriority = -400;
   static constexpr int kCloseTag = 1;
   static constexpr const char* kTitle = "You did it!";
-  static constexpr const char* kText = "Every level is won. Come back soon: new pets are on their way!";
+  static constexpr const char* kText = "Every level is won! Come back soon: new pets are on their way.";
 
   void touchDownAction(pc::Ref* sender);
   void returnTouchDownAction();

@@ -63,6 +63,15 @@ TEST_F(MapShots, MidScroll) {
   EXPECT_TRUE(drawnAt(360, 640));
 }
 
+TEST_F(MapShots, FinaleAfterTheLastLevel) {
+  user()->SetUnlockLevel(180);
+  user()->SetMaxLevelAnniValue(181);
+  openMap(181, true);
+  harness.stepSeconds(0.5);
+  ASSERT_TRUE(harness.screenshot(kShots + "map_finale.png"));
+  EXPECT_TRUE(drawnAt(360, 640));
+}
+
 TEST_F(MapShots, LivesShopWithFullLives) {
   openMap(0);
   map->menuAddLives(nullptr);
