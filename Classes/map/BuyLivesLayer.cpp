@@ -40,8 +40,9 @@ bool BuyLivesLayer::init(LevelScene* map) {
   at(pc::Sprite::create("UI/BuyUI/buy_font_life.png"), -165, -210)->setTag(kTagNextLifeWord);
   pc::LabelAtlas* countdown = pc::LabelAtlas::create("00:00", "UI/TopUI/live_num_time.png", 40, 54, '0');
   at(countdown, -100, -270)->setTag(kTagCountdown);
-  pc::LabelTrueType* full = pc::LabelTrueType::create(kFullText, "fonts/VAG Rounded LT Pro Thin.ttf", 30,
-                                                      {330, 110}, pc::TextAlign::Center, pc::VerticalAlign::Center);
+  pc::LabelTrueType* full =
+      pc::LabelTrueType::create(kFullText, "fonts/VAG Rounded LT Pro Thin.ttf", 30, {330, 110},
+                                pc::TextAlign::Center, pc::VerticalAlign::Center);
   full->setColor({210, 105, 30});
   at(full, -105, -245)->setTag(kTagFull);
   at(pc::Sprite::create("UI/BuyUI/buy_chicken.png"), 150, -250);

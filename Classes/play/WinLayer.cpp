@@ -217,9 +217,9 @@ void WinLayer::addBestScore(float showAfter) {
   addChild(panel, 5);
   pc::Sprite* medal = addPicture("UI/LevelStartUI/level_score_star.png", at + pc::Vec2{180, 0}, 6);
   // A score above the old best is the new best: there is nothing left to beat.
-  pc::LabelTrueType* best =
-      pc::LabelTrueType::create(s_score > previousBest_ ? kNewBestText : text("Beat your best: %d", previousBest_),
-                                "fonts/VAG Rounded LT Pro Thin.ttf", 28);
+  pc::LabelTrueType* best = pc::LabelTrueType::create(
+      s_score > previousBest_ ? kNewBestText : text("Beat your best: %d", previousBest_),
+      "fonts/VAG Rounded LT Pro Thin.ttf", 28);
   best->setColor({230, 180, 160});
   best->setAnchorPoint({0, 0.5f});
   best->setPosition(at + pc::Vec2{-180, 0});

@@ -182,7 +182,8 @@ TEST_F(PauseDialog, ReminderTextsByObjective) {
   for (auto [type, text] : cases) EXPECT_EQ(PauseLayer::objectiveText(type, 1000), text) << type;
   PauseLayer* dialog = pause(4);  // a score level
   auto* reminder = child<pc::LabelTrueType>(dialog);
-  EXPECT_EQ(reminder->string(), PauseLayer::objectiveText(105, LevelManager::getInstance()->GetTargetNumber()));
+  EXPECT_EQ(reminder->string(),
+            PauseLayer::objectiveText(105, LevelManager::getInstance()->GetTargetNumber()));
   // Each sentence wraps only where the plate has no room: the short ones keep to one line.
   for (auto [type, text] : cases) {
     reminder->setString(text);

@@ -101,7 +101,7 @@ TEST_F(BoostDialog, BuyingWithAndWithoutEnoughCoins) {
       {"icon, coins just the price", 0, 0, true, true, -price(2), false},
       {"icon, one coin short", -1, 0, true, false, -1, true},
       {"buy, coins just the price", 0, 0, false, true, -price(2), false},  // charged once
-      {"buy, none owned", 10, 0, false, true, 10 - price(2), false},      // charged once
+      {"buy, none owned", 10, 0, false, true, 10 - price(2), false},       // charged once
       {"buy, one coin short", -1, 0, false, false, -1, true},
       {"buy, one owned", 10, 1, false, true, 10 - price(2), false},
   };

@@ -148,7 +148,8 @@ TEST_F(SceneLooks, TheObjectiveLabelKeepsClearOfTheSun) {
 TEST_F(SceneLooks, TheScoreKeepsClearOfTheSunAndTheStars) {
   open(1);
   pc::LabelAtlas* label = play->scoreLabel;
-  const float sunRight = play->movesBadge->convertToWorldSpace({play->movesBadge->contentSize().width - 4, 0}).x;
+  const float sunRight =
+      play->movesBadge->convertToWorldSpace({play->movesBadge->contentSize().width - 4, 0}).x;
   pc::Node* gauge = play->starGauges[0];
   const float gaugeLeft = gauge->convertToWorldSpace({0, 0}).x;
   for (int score : {50, 600, 123456, 98765432}) {
