@@ -3,6 +3,7 @@
 #include "map/LevelScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -149,15 +150,17 @@ void LevelScene::catchUpUnlockAnimation() {
 void LevelScene::InitBG() {
   const pc::Size win = pc::Director::shared().winSize();
   for (int i = 0; i < 3; ++i) {
+    // One cloud apart as drawn (scaled with the window's height), so the three tile the edge.
+    const float scaleY = win.height / 1280;
     pc::Sprite* left = pc::Sprite::create("UI/LevelUI/cloud_left.png");
     const pc::Size size = left->contentSize();
-    left->setPosition(size.width / 2, (1.5f - i) * size.height);
-    left->setScaleY(win.height / 1280);
+    left->setPosition(size.width / 2, (1.5f - i) * size.height * scaleY);
+    left->setScaleY(scaleY);
     addChild(left, 98, kTagLeftCloud + i);
     pc::Sprite* right = pc::Sprite::create("UI/LevelUI/cloud_rigth.png");
     const pc::Size rightSize = right->contentSize();
-    right->setPosition(win.width - rightSize.width / 2, (1.5f - i) * rightSize.height);
-    right->setScaleY(win.height / 1280);
+    right->setPosition(win.width - rightSize.width / 2, (1.5f - i) * rightSize.height * scaleY);
+    right->setScaleY(scaleY);
     addChild(right, 98, kTagRightCloud + i);
   }
 
@@ -239,31 +242,20 @@ void LevelScene::UpScrollViewMsg2(int offsetY) {
   const float y = static_cast<float>(offsetY);
   if (lastOffsetY == 0) lastOffsetY = y;
   const float d = (y - lastOffsetY) * 1.5f;
-  const float winHeight = pc::Director::shared().winSize().height;
-  pc::Node* left[3];
-  pc::Node* right[3];
   for (int i = 0; i < 3; ++i) {
-    left[i] = childByTag(kTagLeftCloud + i);
-    right[i] = childByTag(kTagRightCloud + i);
-    if (!left[i] || !right[i]) return;
-  }
-  for (int i = 0; i < 3; ++i) {
-    const pc::Vec2 l = left[i]->position();
-    left[i]->setPosition(l.x, l.y + d);
-    right[i]->setPosition(right[i]->position().x, l.y + d + d);
-  }
-  // A cloud that scrolled past takes the place beyond the last one, so three clouds tile the
-  // edge for ever.
-  constexpr int kNext[3] = {2, 0, 1};
-  for (int i = 0; i < 3; ++i) {
-    const float ly = left[i]->position().y;
-    const float h = left[i]->contentSize().height;
-    pc::Node* other = left[kNext[i]];
-    if (y < lastOffsetY && ly > 0 && ly < winHeight / 2) {
-      other->setPosition(other->position().x, ly + h);
-    } else if (y >= lastOffsetY && ly > winHeight / 2 && ly < winHeight) {
-      other->setPosition(other->position().x, ly - 2 * h);
-    }
+    pc::Node* left = childByTag(kTagLeftCloud + i);
+    pc::Node* right = childByTag(kTagRightCloud + i);
+    if (!left || !right) return;
+    // The three clouds of a side stand one cloud apart and tile a band three clouds tall: a
+    // cloud that scrolls out of the band comes back in at its other end, however far one step
+    // of a fling moves it. The right side mirrors the left.
+    const float h = left->contentSize().height * left->scaleY();
+    if (h <= 0) return;
+    const float band = 3 * h, low = -h / 2;
+    const float moved = std::fmod(left->position().y + d - low, band);
+    const float wrapped = low + (moved < 0 ? moved + band : moved);
+    left->setPosition(left->position().x, wrapped);
+    right->setPosition(right->position().x, wrapped);
   }
   lastOffsetY = y;
 }

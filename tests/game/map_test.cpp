@@ -518,3 +518,31 @@ TEST_F(MapTest, TheLivesShopSaysFullLivesAreFull) {
 }
 
 }  // namespace
+
+namespace {
+
+// However fast the map is flung, the three clouds of each side still cover the window's height.
+TEST_F(MapTest, TheSideCloudsCoverTheEdgesThroughAFastFling) {
+  openMap(1);
+  const float height = pc::Director::shared().winSize().height;
+  int offset = -2000;
+  for (int jump : {-40, -700, -1900, -5000, 2600, 640, -1280, 13}) {
+    offset += jump;
+    map->UpScrollViewMsg2(offset);
+    for (int side : {LevelScene::kTagLeftCloud, LevelScene::kTagRightCloud}) {
+      // Every tenth of the window's height lies under some cloud of this side.
+      for (float y = 0; y <= height; y += height / 10) {
+        bool covered = false;
+        for (int i = 0; i < 3; ++i) {
+          pc::Node* cloud = map->childByTag(side + i);
+          ASSERT_NE(cloud, nullptr);
+          const float half = cloud->contentSize().height * cloud->scaleY() / 2;
+          covered |= std::abs(cloud->position().y - y) <= half;
+        }
+        EXPECT_TRUE(covered) << "side " << side << ", offset " << offset << ", height " << y;
+      }
+    }
+  }
+}
+
+}  // namespace
