@@ -72,11 +72,11 @@ void LevelScene::InitSelectLevel() {
     const int need = LevelData::SharedLevelData()->GetWorldsDataByID(frontier / 20 + 1).needStars;
     if (user->GetCountStar() < need) return;
     user->SetMaxLevelAnniValue(due + 1);
-    setUnlockRunning(true);
     const int page = pageOf(selected);
     pc::Node* gatePage = keepPage(page - 2);
     keepPage(page - 1);
     if (!youMarker) return;
+    setUnlockRunning(true);
     placeMarkerAtLevel(selected - 1);
     const pc::Size win = pc::Director::shared().winSize();
     const float s = mapScale();
@@ -142,13 +142,13 @@ void LevelScene::intoNextLevel() {
 void LevelScene::updateUnlockMap() {
   UserData* user = UserData::sharedUserData();
   if (s_selectLevelId == 0) s_selectLevelId = user->GetUnlockLevel() + 1;
-  // From the gate opening to the popup (and on through its marker flight) levels wait.
-  setUnlockRunning(true);
   const int page = pageOf(s_selectLevelId);
   const int area = (page + 2) / 3;
   pc::Node* gatePage = keepPage(page - 2);
   keepPage(page - 1);
   if (!gatePage) return;
+  // From the gate opening to the popup (and on through its marker flight) levels wait.
+  setUnlockRunning(true);
   gatePage->removeChildByTag(kTagGatePlate);
   if (pc::Node* menu = gatePage->childByTag(kTagLevelMenu)) menu->removeChildByTag(kTagGateButton);
   pc::Node* lock = gatePage->childByTag(kTagGateLock);
