@@ -377,6 +377,7 @@ void GameLayer::touchEnded(pc::Touch*) {
     return;
   }
   removeChildByTag(kTagTutorialHint);
+  ++movesMade_;
   unschedule(kStalemateRecheck);  // the move's own check looks at the board once it has settled
   checkAndRemoveChain();
   refillArmed = true;
@@ -469,12 +470,13 @@ bool GameLayer::canStartChainWith(const AnimalObj* piece) {
   return isChainable(piece->getAnimalType()) && piece->getIsEnabled();
 }
 
+// A piece the tutorial masks is never joined, whatever comes before it.
 bool GameLayer::canLink(const AnimalObj* from, const AnimalObj* to) {
+  if (!to->getIsEnabled()) return false;
   const AnimalType type = to->getAnimalType();
   if (from->getAnimalType() == Colours && isAnimalColour(type)) return true;
   if (type == Colours) return true;
-  if (type != from->getAnimalType()) return false;
-  return to->getIsEnabled();
+  return type == from->getAnimalType();
 }
 
 void GameLayer::connectAnimal() {
@@ -802,8 +804,8 @@ void GameLayer::update(float) {
   }
   checkMapMove();
   if (addShocksPending && !mapMovePending) {
-    addShock();
     addShocksPending = false;
+    addShock();  // sets it again for spirits that wait for still pieces
   }
   boardIdle = !boardBusy;
   if (anyPieceRunning(kTagRemoving)) boardBusy = true;

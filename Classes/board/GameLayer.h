@@ -126,7 +126,7 @@ class GameLayer : public pc::Layer {
   void upShockState();
   void clearShockState();
   void setShock();
-  void addShock();
+  void addShock();  // lands the spirits; those that find no target while pieces move wait
   void InitSkill(SkillData skills);
   float GameOverJump();
   void RemoveExistingSkill();
@@ -191,6 +191,9 @@ class GameLayer : public pc::Layer {
   bool anyPieceRunning(int tag) const;
   // True while a stalemate check or the look after a repair is still to come.
   bool stalemateCheckDue() const;
+  // True when a chain of three can be drawn, or the stalemate repair can make one: false for a
+  // board that no number of moves would let the player play.
+  bool canBePlayed() const;
   // The frames and animations every piece of this board shows, looked up once.
   SharedLooks sharedLooks;
 
@@ -224,6 +227,7 @@ class GameLayer : public pc::Layer {
   bool columnCanTakePiece(int col);
   void slideDiagonally(int row, int col, int from, bool stretch);
   void startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY);
+  void noteLoopingPortal(int row, int col);  // logs the first portal a piece came back to
   void landingAfter(AnimalObj* piece, float seconds);
   // What a pass knows of each column, one bit per row (row r is bit r). The cells, pieces and
   // portals are read when the pass starts and kept true by its moves: only the pass moves pieces
@@ -271,6 +275,8 @@ class GameLayer : public pc::Layer {
   void forgetPiece(const AnimalObj* piece);
 
   std::vector<pc::RefPtr<AnimalObj>> chainHold_;  // the committed chain, until the turn ends
+  int movesMade_ = 0;                             // chains committed on this board
+  bool portalLoopLogged_ = false;                 // a portal loop has been logged for this board
   int refillMoves_ = 0;                           // pieces set moving (or carried through a portal) by refill
   std::vector<int> columnSettledAt_;  // per column, in a refill pass: refillMoves_ when a scan moved nothing
   std::vector<RefillColumn> refill_;  // per column, in a refill pass
@@ -293,6 +299,10 @@ class GameLayer : public pc::Layer {
   void moveEndBomb(pc::Node* node, AnimalObj* stone);
 
   // --- stalemates (GameLayerStalemate.cpp) ---
+  std::vector<AnimalObj*> repairCandidates() const;
+  bool hasDrawableChain() const;
+  void recolourForRepair(AnimalObj* piece, AnimalType kind);
+  void putInPlaceOf(AnimalObj* piece, AnimalObj* fresh);  // `fresh` takes the piece's cell and place
 
   // --- boosts and the end-of-level bonus (GameLayerBoosts.cpp) ---
  public:

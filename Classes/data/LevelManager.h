@@ -71,6 +71,10 @@ class LevelManager {
 
   // Sizes beyond this are treated as a broken file (the board would not fit any screen).
   static constexpr int kMaxBoardSide = 64;
+  // Counts read from a file are kept within 0 and these, so that the play's sums never overflow:
+  // the move limit (extra moves add 3 at a time), and the objective counts and star scores.
+  static constexpr int kMaxMoveLimit = 999;
+  static constexpr int kMaxCount = 100000000;
   // A file with more tile or piece rows than this is broken and its board is left empty: every
   // row becomes width tile and piece codes, so a few bytes per empty row ("[],") would otherwise
   // cost kilobytes each. A digging level this deep scrolls for many minutes.

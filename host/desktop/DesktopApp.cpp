@@ -34,7 +34,10 @@ int failNoWindow(const std::string& error) {
   return 2;
 }
 
-void setUpFiles(const DesktopOptions& options) {
+// Sets up the resource folders and opens the progress store. One copy of the game plays on one
+// store: a second copy refuses to start rather than play on progress it could not save.
+// Returns what keeps the game from starting, or "".
+std::string setUpFiles(const DesktopOptions& options) {
   pc::FileUtils& files = pc::FileUtils::shared();
   std::vector<std::string> folders;
   if (!options.resourcesDir.empty()) folders.push_back(options.resourcesDir);
@@ -42,7 +45,18 @@ void setUpFiles(const DesktopOptions& options) {
   folders.push_back(PETCHAIN_AUTHORED_DIR);
   files.setSearchFolders(folders);
   if (!options.dataDir.empty()) files.setWritableFolder(options.dataDir);
-  pc::Settings::shared().open(files.writableFolder() + "/settings.db");
+  const std::string dataFolder = files.writableFolder();
+  if (dataFolder.empty())
+    return "there is no folder to keep the progress in (see above); give one with --data-dir";
+  pc::Settings& store = pc::Settings::shared();
+  store.open(dataFolder + "/settings.db");
+  if (store.inUseElsewhere()) {
+    store.close();
+    return "the progress in " + dataFolder +
+           " is in use by another copy of the game; close that copy, or "
+           "give this one another --data-dir";
+  }
+  return "";
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -85,7 +99,10 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
 
 int runDesktop(const DesktopOptions& options) {
   const Clock::time_point started = Clock::now();
-  setUpFiles(options);
+  if (const std::string problem = setUpFiles(options); !problem.empty()) {
+    std::fprintf(stderr, "petchain: %s\n", problem.c_str());
+    return 1;
+  }
   if (!requestedLevelExists()) {
     pc::Settings::shared().close();
     return 1;
@@ -132,13 +149,12 @@ int runDesktop(const DesktopOptions& options) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
       pc::log("first frame presented after %lld ms", static_cast<long long>(ms));
     });
-    if (options.screenshotAfter) {
-      loop.afterFrames([&] {
-        if (director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
-        if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
-        director.end();
-      });
-    }
+    loop.afterFrames([&] {
+      pc::Settings::shared().retryHeld();  // progress held by a lock or a full disk goes out when it can
+      if (!options.screenshotAfter || director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
+      if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
+      director.end();
+    });
     loop.run();
     if (recorder) recorder->finish(director.frameCount());
 

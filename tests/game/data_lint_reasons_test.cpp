@@ -46,6 +46,16 @@ std::string level(const std::string& tiles, const std::string& newTiles, const s
                   const std::string& newPieces) {
   return replaced(level(tiles, newTiles), pieces, newPieces);
 }
+// The clean level with `below` rows of plain cells under the board.
+std::string tallLevel(int below) {
+  std::string tiles, pieces;
+  for (int i = 0; i < below; ++i) {
+    tiles += R"(, ["X", "X", "X"])";
+    pieces += R"(, ["@", "@", "@"])";
+  }
+  return level(R"(["X", "X", "X"]],)", R"(["X", "X", "X"])" + tiles + "],", R"(["@", "@", "B"]])",
+               R"(["@", "@", "B"])" + pieces + "]");
+}
 std::string tutorial(const std::string& from, const std::string& to) {
   return replaced(kCleanTutorial, from, to);
 }
@@ -142,6 +152,22 @@ std::vector<LintCase> levelCases() {
            level(R"(["X", "J", "X"])", R"(["X>1,0", "J", "X"])", R"(["@", "@", "B"])", R"(["@", " ", "B"])"),
            R"(["X", "X", "X"]],)", R"(["X", "", "X"]],)"),
        {"board.tiles[1][0]: portal exit (column 1, file row 2) has no cell"}},
+      {"portal to itself",
+       "JSON/level_0001.json",
+       level(R"(["X", "J", "X"])", R"(["X>0,1", "J", "X"])"),
+       {"board.tiles[1][0]: portal exit is its own entry"}},
+      {"portal exit above its entry",
+       "JSON/level_0001.json",
+       level(R"(["X", "X", "X"]],)", R"(["X>0,2", "X", "X"]],)"),
+       {"board.tiles[2][0]: pieces from this portal's exit fall back onto its entry: the portals lead round a "
+        "loop"}},
+      {"two portals leading round",
+       "JSON/level_0001.json",
+       level(R"(["X", "J", "X"])", R"(["X>2,2", "J", "X>0,2"])"),
+       {"board.tiles[1][0]: pieces from this portal's exit fall back onto its entry: the portals lead round a "
+        "loop",
+        "board.tiles[1][2]: pieces from this portal's exit fall back onto its entry: the portals lead round a "
+        "loop"}},
       {"pieces rows differ",
        "JSON/level_0001.json",
        level(R"(, ["@", "@", "B"]])", "]"),
@@ -178,6 +204,37 @@ std::vector<LintCase> levelCases() {
        "JSON/level_0001.json",
        level(R"(["R", "G", "@"])", R"(["R", "D4", "@"])"),
        {"board.pieces[1][1]: strength 4 of \"D4\" is above 3"}},
+      {"slime stronger than 1",
+       "JSON/level_0001.json",
+       level(R"(["R", "G", "@"])", R"(["R", "#2", "@"])"),
+       {"board.pieces[1][1]: slime strength 2 of \"#2\" is above 1: such a slime is never removed"}},
+      {"cage beyond its plate",
+       "JSON/level_0001.json",
+       level(R"(["R", "G", "@"])", R"(["R", "G100", "@"])"),
+       {"board.pieces[1][1]: cage strength 100 of \"G100\" is above 99, more than the cage's plate shows"}},
+      {"bomb beyond its plate",
+       "JSON/level_0001.json",
+       level(R"(["R", "G", "@"])", R"(["R", "@B100", "@"])"),
+       {"board.pieces[1][1]: countdown 100 of \"@B100\" is above 99, more than the bomb's plate shows"}},
+      {"rows below that never rise in",
+       "JSON/level_0001.json",
+       level(R"(["X", "X", "X"]],)", R"(["X", "X", "X"], ["X", "x", "X"]],)", R"(["@", "@", "B"]])",
+             R"(["@", "@", "B"], ["d", "D", "@B"]])"),
+       {"board.pieces[3][0]: piece \"d\" below the visible rows never rises into view",
+        "board.tiles[3][1]: tile \"x\" below the visible rows never rises into view (rising rows know W, X, E, J "
+        "and A)",
+        "board.pieces[3][2]: piece \"@B\" below the visible rows rises in without its state letter"}},
+      {"lost at once",
+       "JSON/level_0001.json",
+       level(R"("pieces": [["@", "@", "@"], ["R", "G", "@"], ["@", "@", "B"]])",
+             R"("pieces": [["@", "D", "@"], ["D", "D", "D"], ["@", "D", "B"]])"),
+       {"board: no pet can stand beside two others at the start: no chain and no repair, so the level is lost at "
+        "once"}},
+      {"a long preview",
+       "JSON/level_0001.json",
+       tallLevel(21),
+       {"board.tiles: 21 rows below the board make a preview of 4.2 s; keep it within 4 s (at most 20 rows "
+        "below)"}},
       {"spawn chance missing",
        "JSON/level_0001.json",
        level(R"("gemSpawnChance": {"G": 25, "R": 25, "Y": 25, "P": 25, "B": 0},)", ""),
@@ -376,8 +433,80 @@ std::vector<LintCase> tableCases() {
       {"a file the linter does not know",
        "CSV/extra.txt",
        "x",
-       {"1: not a level file (level_NNNN.json), tutorial file "
-        "(tutorial_NNNN.json) or table of CSV/"}},
+       {"1: not a level file (level_NNNN.json), tutorial file (tutorial_NNNN.json), table of CSV/, "
+        "property list, bitmap font or fonts/aliases.txt"}},
+  };
+}
+
+// A sheet or particle definition whose root dict holds `entries`.
+std::string plist(const std::string& entries) {
+  return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
+}
+const std::string kCleanSheet = plist(
+    "<key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict></"
+    "dict>"
+    "<key>metadata</key><dict><key>textureFileName</key><string>pic.png</string></dict>");
+const std::string kCleanParticles = plist(
+    "<key>maxParticles</key><integer>40</integer><key>speed</key><real>260</real>"
+    "<key>startColor</key><string>1,0.5,0.5,1</string><key>textureFileName</key><string>pic.png</string>");
+const std::string kCleanFont =
+    "info face=\"x\" size=34\ncommon lineHeight=34 base=28 pages=1\npage id=0 file=\"pic.png\"\nchars "
+    "count=1\n"
+    "char id=48 x=0 y=0 width=22 height=34 xoffset=0 yoffset=0 xadvance=20\n";
+
+std::vector<LintCase> resourceCases() {
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "<key>a</key><dict>";
+  for (int i = 0; i < 40; ++i) deep += "</dict>";
+  return {
+      {"clean sheet", "UI/sheet.plist", kCleanSheet, {}},
+      {"frame without a size",
+       "UI/sheet.plist",
+       replaced(kCleanSheet, "{{0,0},{8,8}}", "{{0,0},{0,8}}"),
+       {"frames.\"a.png\".frame: \"{{0,0},{0,8}}\" is not {{x,y},{w,h}} with a size above 0; the game skips "
+        "the frame"}},
+      {"sheet picture missing",
+       "UI/sheet.plist",
+       replaced(kCleanSheet, "pic.png", "gone.png"),
+       {"metadata.textureFileName: the picture \"gone.png\" is not beside the file"}},
+      {"nested too deep",
+       "UI/sheet.plist",
+       plist(deep),
+       {"document: not a property list the game reads: dicts nested more than 32 deep"}},
+      {"clean particles", "UI/stars.plist", kCleanParticles, {}},
+      {"particle numbers",
+       "UI/stars.plist",
+       replaced(replaced(kCleanParticles, "<integer>40</integer>", "<integer>20000</integer>"),
+                "<real>260</real>", "<string>fast</string>"),
+       {"speed: is not a finite number; the game reads 0",
+        "maxParticles: 20000 is outside 1..10000 (the game draws at most that many)"}},
+      {"particle colour",
+       "UI/stars.plist",
+       replaced(kCleanParticles, "1,0.5,0.5,1", "red"),
+       {"startColor: \"red\" is not four numbers r,g,b,a; the game takes its default"}},
+      {"clean font", "UI/digits.fnt", kCleanFont, {}},
+      {"font faults",
+       "UI/digits.fnt",
+       replaced(
+           replaced(kCleanFont, "file=\"pic.png\"", "file=\"gone.png\""), "xadvance=20\n",
+           "xadvance=wide\nchar id=48 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\nchar x=1\n"),
+       {"3: the page picture \"gone.png\" is not beside the font",
+        "5: xadvance \"wide\" is not a number; the game reads 0",
+        "6: char 48 repeats line 5; this later line wins",
+        "7: a char without an id from 0 to 1114111; the game skips it"}},
+      {"not a font",
+       "UI/digits.fnt",
+       "hello\n",
+       {"document: not a bitmap font the game reads: it needs a common line with a line height, page 0 and "
+        "at "
+        "least one char"}},
+      {"clean aliases", "fonts/aliases.txt", "# requested\tprovided\nfonts/A.ttf\tfonts/Face.ttf\n", {}},
+      {"alias faults",
+       "fonts/aliases.txt",
+       "fonts/A.ttf\tfonts/Face.ttf\nfonts/B.ttf fonts/Face.ttf\nfonts/A.ttf\tfonts/Gone.ttf\n",
+       {"2: \"fonts/B.ttf fonts/Face.ttf\" is not REQUESTED<tab>PROVIDED; the game skips the line",
+        "3: \"fonts/A.ttf\" repeats line 1; this later line wins",
+        "3: the provided face \"fonts/Gone.ttf\" is in no resource folder"}},
   };
 }
 
@@ -387,6 +516,10 @@ void expectWholeOutput(const LintCase& c) {
   fs::create_directories(dir.file("JSON"));
   fs::create_directories(dir.file("CSV"));
   pc::test::writeFile(dir.file("JSON/level_0001.json"), kCleanLevel);
+  for (const char* other : {"UI/pic.png", "fonts/Face.ttf"}) {  // what the pictures and faces name
+    fs::create_directories(fs::path(dir.file(other)).parent_path());
+    pc::test::writeFile(dir.file(other), "x");
+  }
   pc::test::writeFile(dir.file(c.file), c.text);
   const std::string subject = dir.file(c.file);
   const std::string resources =
@@ -418,8 +551,13 @@ TEST(LintReasons, Tables) {
   for (const LintCase& c : tableCases()) expectWholeOutput(c);
 }
 
+TEST(LintReasons, PropertyListsAndFonts) {
+  for (const LintCase& c : resourceCases()) expectWholeOutput(c);
+}
+
 TEST(LintReasons, TheCleanFilesPass) {
   expectWholeOutput({"clean level", "JSON/level_0001.json", kCleanLevel, {}});
+  expectWholeOutput({"a preview of 4 s", "JSON/level_0001.json", tallLevel(20), {}});
   expectWholeOutput({"clean tutorial", "JSON/tutorial_0001.json", kCleanTutorial, {}});
 }
 

@@ -100,7 +100,7 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     EXPECT_NE(run.out.find(file + ":" + c.says + "\n"), std::string::npos) << run.out;
   }
 
-  // 1,024 rows are still a board the game loads.
+  // 1,024 rows are still a board the game loads; only its preview is far too long.
   const std::string deepest = variantOfCleanLevel(folder, "level_0994.json", [](Json::Value& l) {
     Json::Value& board = l["board"];
     while (board["tiles"].size() < 1024) {
@@ -109,8 +109,22 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     }
   });
   const pc::test::ToolRun deep = lint(deepest);
-  EXPECT_EQ(deep.exitCode, 0);
-  EXPECT_EQ(deep.out, "");
+  EXPECT_EQ(deep.out, deepest +
+                          ":board.tiles: 1015 rows below the board make a preview of 203.0 s; keep it within 4 s (at "
+                          "most 20 rows below)\n");
+}
+
+// A problem quotes a bounded excerpt of the text it is about: a 10 MB tile code gives a few
+// short lines, not three copies of itself.
+TEST(Lint, ProblemsQuoteABoundedExcerpt) {
+  pc::test::TempFolder folder("lint");
+  const std::string level = variantOfCleanLevel(folder, "level_0995.json", [](Json::Value& l) {
+    l["board"]["tiles"][0][0] = std::string(10 << 20, 'Q') + "!";
+  });
+  const pc::test::ToolRun run = lint(level);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_LT(run.out.size(), 1000u) << run.out.substr(0, 1000);
+  EXPECT_NE(run.out.find("QQQQ... (10485761 bytes)"), std::string::npos) << run.out.substr(0, 1000);
 }
 
 TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
@@ -120,7 +134,9 @@ TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
   pc::test::ToolRun digging = lint(std::string(PETCHAIN_FIXTURES_DIR) + "/data/JSON/level_0002.json");
   EXPECT_EQ(digging.exitCode, 0) << digging.out;
 
-  pc::test::ToolRun authored = lint(std::string("--resources ") + PETCHAIN_AUTHORED_DIR);
+  // The resources the game reads: the generated pictures, sheets and fonts, then the authored files.
+  pc::test::ToolRun authored =
+      lint(std::string("--resources ") + PETCHAIN_GENERATED_DIR + " --resources " + PETCHAIN_AUTHORED_DIR);
   EXPECT_EQ(authored.exitCode, 0) << authored.out;
   EXPECT_EQ(authored.out, "");
 }

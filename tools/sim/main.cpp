@@ -19,6 +19,9 @@
 #include "ProgressKeys.h"
 #include "Script.h"
 #include "SimSession.h"
+#include "data/LevelManager.h"
+#include "engine/core/Excerpt.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/InputRecording.h"
 
 namespace {
@@ -51,7 +54,8 @@ bool takeFromRecording(const pc::InputReplay& recording, const std::string& path
     int level = 0;
     char extra = 0;
     if (std::sscanf(tag->c_str(), "%d%c", &level, &extra) != 1 || level < 0 || level > 9999) {
-      error = "the recording \"" + path + "\" names the level \"" + *tag + "\", which is not a level number";
+      error = "the recording \"" + path + "\" names the level \"" + pc::excerpt(*tag) +
+              "\", which is not a level number";
       return false;
     }
     if (levelGiven && level != options.level) {
@@ -173,8 +177,8 @@ int main(int argc, char** argv) {
   pc::InputReplay recording;
   if (!replayPath.empty()) {
     if (!recording.load(replayPath)) {
-      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording\n",
-                   replayPath.c_str());
+      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording (%s)\n",
+                   replayPath.c_str(), recording.error().c_str());
       return 1;
     }
     std::string refused;
@@ -201,8 +205,16 @@ int main(int argc, char** argv) {
   try {
     session = std::make_unique<sim::Session>(options);
   } catch (const sim::SetupError& e) {
-    std::fprintf(stderr, "petchain-sim: %s; set TMPDIR to a writable folder\n", e.what());
+    std::fprintf(stderr, "petchain-sim: %s\n", e.what());
     return 1;
+  }
+  // As the desktop game does: a level that has no file is named and not played.
+  if (options.level >= 1) {
+    const std::string file = LevelManager::levelFileName(options.level);
+    if (!pc::FileUtils::shared().exists(file)) {
+      std::fprintf(stderr, "petchain-sim: there is no level %d (no %s)\n", options.level, file.c_str());
+      return 1;
+    }
   }
   // "set" lines before anything else store their values before the game starts.
   std::size_t next = 0;
