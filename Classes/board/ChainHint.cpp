@@ -1,8 +1,10 @@
 #include "board/ChainHint.h"
 
 #include <cmath>
+#include <limits>
 
 #include "board/GameLayer.h"
+#include "app/PopupLayer.h"
 #include "board/GameLayerRules.h"
 #include "engine/render/Sprite.h"
 #include "play/GameScene.h"
@@ -31,6 +33,11 @@ ChainHint* ChainHint::create(GameLayer* board) {
   return nullptr;
 }
 
+ChainHint::ChainHint()
+    // Every start cell is searched (each within its own budget of steps), so a chain through the
+    // jelly at the bottom is weighed as well as one at the top.
+    : finder_({.maxChains = std::numeric_limits<int>::max()}) {}
+
 bool ChainHint::init(GameLayer* board) {
   board_ = board;
   scheduleUpdate();
@@ -38,16 +45,22 @@ bool ChainHint::init(GameLayer* board) {
 }
 
 bool ChainHint::boardWaitsForPlayer() const {
-  return board_->awaitsChain() && board_->tutorialStepShown() < 0 && !board_->previewRunning;
+  if (!board_->awaitsChain() || board_->tutorialStepShown() >= 0 || board_->previewRunning) return false;
+  // A dialog over the play screen (pause, the coin shop) has the player's attention.
+  for (const pc::Node* child : board_->gameScene->children())
+    if (dynamic_cast<const PopupLayer*>(child)) return false;
+  return true;
 }
 
 void ChainHint::update(float dt) {
   if (!enabled_ || !boardWaitsForPlayer()) {
     still_ = 0;
+    searched_ = false;
     hide();
     return;
   }
-  if (!shown_.empty() || (still_ += dt) < kDelay) return;
+  if (searched_ || (still_ += dt) < kDelay) return;
+  searched_ = true;  // once per still board, even when it holds no chain
   show(choose());
 }
 

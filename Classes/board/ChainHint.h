@@ -8,8 +8,8 @@
 // It only looks: the search runs once per still board, draws nothing from the game's random
 // sequence and changes nothing the rules read, so a play with hints shown is the same game as a
 // play without. Nothing shows during a tutorial step (the finger teaches there), the level
-// preview, a scroll, the boosts' firing or the end-of-level bonus: the board does not wait for
-// the player then.
+// preview, a scroll, the boosts' firing or the end-of-level bonus (the board does not wait for
+// the player then), nor under a dialog.
 #pragma once
 
 #include "board/ChainFinder.h"
@@ -34,6 +34,7 @@ class ChainHint : public pc::Node {
   board::Chain choose();
 
  private:
+  ChainHint();
   bool init(GameLayer* board);
   bool boardWaitsForPlayer() const;
   void show(board::Chain chain);
@@ -42,6 +43,7 @@ class ChainHint : public pc::Node {
   GameLayer* board_ = nullptr;  // the parent
   float still_ = 0;             // seconds the board has waited for the player
   bool enabled_ = true;
+  bool searched_ = false;  // this still board has been searched
   board::ChainFinder finder_;
   board::ChainValues values_;
   board::Chain shown_;

@@ -10,6 +10,7 @@
 import { spawn, spawnSync } from "node:child_process";
 import { createRequire } from "node:module";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 
@@ -100,6 +101,23 @@ try {
   await page.waitForFunction((s) => !document.querySelector(s).classList.contains("fault"), {}, cell(1, 1));
   check(true, "undo and redo step through the painting");
 
+  // A portal keeps its exit cell when rows are added below (exits count from the last row).
+  const tileCode = (r, c) => page.evaluate((r, c) => state.doc.board.tiles[r][c], r, c);
+  await page.click("#portal-tool");
+  await page.click(cell(0, 0));
+  await page.click(cell(2, 0));
+  check(await tileCode(0, 0) === "X>0,6", "the portal tool pairs an entry with its exit");
+  await page.$eval("#rows", (e) => { e.value = "10"; e.dispatchEvent(new Event("change")); });
+  check(await tileCode(0, 0) === "X>0,7", "adding a row below keeps the exit on its cell");
+  // A new objective starts from what the board holds: level 6 has no jelly, so one cell's worth.
+  await page.select("#objective", "jelly");
+  check(await page.evaluate(() => state.doc.jellyObjective.jellyToRemove === 1 && !("scoreObjective" in state.doc)),
+    "a new objective replaces the old one and does not keep its target");
+  for (let i = 0; i < 3; ++i) await page.click("#undo");
+  check(await tileCode(0, 0) === "X" && await page.evaluate(() => state.doc.scoreObjective.targetScore) === 25000,
+    "undo takes back the portal, the row and the objective");
+  await page.click('.swatch[data-layer=piece][data-code=" "]');
+
   // Rate: 300 greedy plays from seed 1 (enough to catch the bar half-way).
   await page.$eval("#plays", (e) => { e.value = "300"; });
   await page.click("#rate");
@@ -138,6 +156,11 @@ try {
   check(outside === 404, "a path outside the folder is refused");
   const foreign = await fetch(`${base}/api/levels/6`, { method: "PUT", headers: { Origin: "http://example.test" }, body: "{}" });
   check(foreign.status === 403, "a write from another origin is refused");
+  const rebound = await new Promise((resolve) => {
+    const request = http.get(`${base}/api/levels/6`, { headers: { Host: "elsewhere.test" } }, (res) => resolve(res.statusCode));
+    request.on("error", () => resolve(0));
+  });
+  check(rebound === 403, "a request addressed to another host name is refused");
   const huge = await fetch(`${base}/api/check/6`, { method: "POST", body: "x".repeat(400 * 1024) });
   check(huge.status === 413, "an oversized request is refused");
 } catch (error) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/PopupLayer.h"
 #include "board/ChainHint.h"
 #include "scene_support.h"
 
@@ -79,6 +80,22 @@ TEST_F(HintTest, PrefersWhatTheObjectiveNeedsAndIsAChainTheBoardTakes) {
   harness.touchUp(centre(shown.back().row, shown.back().col));
   harness.stepFrames(2);
   EXPECT_EQ(play->movesLeft, moves - 1);
+}
+
+// A dialog over the board has the player's attention: under the pause dialog no hint shows and
+// no wait is counted; closed, the wait starts from the beginning.
+TEST_F(HintTest, NoHintUnderADialogAndTheWaitStartsAgainAfterIt) {
+  open(kLevel);
+  wait(ChainHint::kDelay - 1);
+  play->pauseTouchDownAction(nullptr);
+  wait(ChainHint::kDelay * 2);
+  EXPECT_TRUE(hint().empty());
+  for (pc::Node* child : std::vector<pc::Node*>(play->children().begin(), play->children().end()))
+    if (dynamic_cast<PopupLayer*>(child)) child->removeFromParent();
+  wait(ChainHint::kDelay - 0.5);
+  EXPECT_TRUE(hint().empty());
+  wait(0.7);
+  EXPECT_FALSE(hint().empty());
 }
 
 // A play with the hint shown is the same game as one without: the same chain drawn after the

@@ -3,9 +3,12 @@
 // (tests/editor/browser_test.mjs).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "LevelCheck.h"
 #include "LevelFolder.h"
@@ -31,30 +34,38 @@ TEST(EditorLevelText, ASavedLevelIsTheShippedFileByteForByte) {
   }
 }
 
-TEST(EditorLevelText, RefusesWhatIsNoBoardOrTooLarge) {
-  const std::string row7 = R"(["X","X","X","X","X","X","X"])";
-  auto board = [](const std::string& rows) {
-    return R"({"board": {"tiles": )" + rows + R"(, "pieces": )" + rows + "}}";
+TEST(EditorLevelText, RefusesWhatTheGameCouldNotReadAsABoard) {
+  const std::string row = R"(["X","X","X"])";
+  auto level = [](const std::string& size, const std::string& tiles, const std::string& pieces) {
+    return R"({"board": {"visibleSize": )" + size + R"(, "tiles": )" + tiles + R"(, "pieces": )" + pieces + "}}";
   };
+  const std::string wide3 = R"({"width": 3, "height": 1})";
   std::string tall = "[";
-  for (int r = 0; r <= editor::kMaxRows; ++r) tall += (r ? "," : "") + row7;
+  for (int r = 0; r <= editor::kMaxRows; ++r) tall += (r ? "," : "") + row;
   tall += "]";
   const struct {
     std::string text, why;
   } cases[] = {
       {"not json", "not JSON"},
       {"[1, 2]", "an object with a \"board\""},
-      {R"({"board": {"tiles": [], "pieces": []}})", "non-empty"},
-      {board(R"([["X", 3]])"), "not a short string"},
-      {board(R"([["X","X","X","X","X","X","X","X","X","X"]])"), "at most 9"},
-      {board(tall), "65 rows"},
+      {level("null", "[" + row + "]", "[" + row + "]"), "visibleSize"},
+      {level(R"({"width": 10, "height": 1})", "[" + row + "]", "[" + row + "]"), "width of 1 to 9"},
+      {level(wide3, "[]", "[]"), "non-empty"},
+      {level(wide3, R"([["X", 3, "X"]])", "[" + row + "]"), "not a short string"},
+      {level(wide3, R"([["X","X"]])", "[" + row + "]"), "as wide as the board"},
+      {level(wide3, "[" + row + "," + row + "]", "[" + row + "]"), "as many rows"},
+      {level(R"({"width": 3, "height": 2})", "[" + row + "]", "[" + row + "]"), "fewer rows than are visible"},
+      {level(wide3, tall, tall), "65 rows"},
   };
   for (const auto& c : cases) {
     Json::Value doc;
     std::string error;
-    EXPECT_FALSE(editor::parseLevel(c.text, doc, error)) << c.text.substr(0, 60);
+    EXPECT_FALSE(editor::parseLevel(c.text, doc, error)) << c.text.substr(0, 80);
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
+  Json::Value doc;
+  std::string error;
+  EXPECT_TRUE(editor::parseLevel(level(wide3, "[" + row + "]", "[" + row + "]"), doc, error)) << error;
 }
 
 TEST(EditorLevelCheck, PlacesAProblemOnTheCellOrRowItNames) {
@@ -109,7 +120,29 @@ TEST(EditorLevelFolder, WritesOnlyNumberedLevelsInsideItsFolder) {
   ASSERT_TRUE(folder.write(42, "{\"a\": 1}\n", error)) << error;
   EXPECT_EQ(folder.read(42), "{\"a\": 1}\n");
   EXPECT_EQ(folder.levels(), std::vector<int>{42});
-  EXPECT_FALSE(std::filesystem::exists(root.file("JSON/level_0042.json.saving")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.file("JSON")), {}), 1) << "a temporary file is left";
+}
+
+// Saves at the same moment (a double Ctrl+S, two tabs) each replace the file with a whole one.
+TEST(EditorLevelFolder, SavesAtOnceEachLeaveAWholeFile) {
+  pc::test::TempFolder root("editor-folder");
+  const editor::LevelFolder folder(root.path());
+  std::vector<std::string> texts;
+  for (char c = 'a'; c < 'i'; ++c) texts.push_back(std::string(200000, c));
+  std::atomic<int> failures{0};
+  std::vector<std::thread> savers;
+  for (const std::string& text : texts)
+    savers.emplace_back([&] {
+      for (int i = 0; i < 10; ++i) {
+        std::string error;
+        if (!folder.write(7, text, error)) ++failures;
+      }
+    });
+  for (std::thread& saver : savers) saver.join();
+  EXPECT_EQ(failures, 0);
+  const std::optional<std::string> saved = folder.read(7);
+  ASSERT_TRUE(saved);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), *saved), texts.end()) << "a torn file";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,17 +45,24 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]), close(err[1]);
   out_ = out[0], err_ = err[0];
-  // Standard error is drained only at the end, so it must never fill its pipe meanwhile.
-  fcntl(err_, F_SETFL, fcntl(err_, F_GETFL) | O_NONBLOCK);
+  fcntl(err_, F_SETFL, fcntl(err_, F_GETFL) | O_NONBLOCK);  // drained whenever it has something
 }
 
 ChildProcess::~ChildProcess() {
-  if (pid_ > 0 && !waited_) {
+  if (pid_ > 0) {
     kill();
     wait();
   }
   if (out_ >= 0) close(out_);
   if (err_ >= 0) close(err_);
+}
+
+void ChildProcess::drainErrors() {
+  char chunk[4096];
+  for (ssize_t got; err_ >= 0 && (got = read(err_, chunk, sizeof chunk)) > 0;) {
+    errors_.append(chunk, static_cast<std::size_t>(got));
+    if (errors_.size() > kErrorTail) errors_.erase(0, errors_.size() - kErrorTail);
+  }
 }
 
 bool ChildProcess::readLine(std::string& line) {
@@ -64,16 +72,20 @@ bool ChildProcess::readLine(std::string& line) {
       buffer_.erase(0, end + 1);
       return true;
     }
-    char chunk[4096];
-    // Keep standard error from filling up while standard output is read.
-    char discard[4096];
-    for (ssize_t got; err_ >= 0 && (got = read(err_, discard, sizeof discard)) > 0;) {
-      errors_.append(discard, static_cast<std::size_t>(got));
-      if (errors_.size() > kErrorTail) errors_.erase(0, errors_.size() - kErrorTail);
+    if (out_ < 0) return false;
+    pollfd ready[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    if (poll(ready, err_ >= 0 ? 2 : 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      return false;
     }
-    const ssize_t got = out_ >= 0 ? read(out_, chunk, sizeof chunk) : 0;
+    if (ready[1].revents) drainErrors();
+    if (!ready[0].revents) continue;
+    char chunk[4096];
+    const ssize_t got = read(out_, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
+      close(out_);
+      out_ = -1;
       if (buffer_.empty()) return false;
       line.swap(buffer_);
       buffer_.clear();
@@ -85,20 +97,29 @@ bool ChildProcess::readLine(std::string& line) {
 
 int ChildProcess::wait() {
   if (pid_ <= 0) return -1;
+  {
+    std::lock_guard lock(reaping_);
+    if (waited_) return status_;
+  }
+  // Waits for the end without reaping, so that until the lock below is taken the child's number
+  // stays its own and kill() may still signal it.
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+  }
+  std::lock_guard lock(reaping_);
   if (!waited_) {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     waited_ = true;
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    char chunk[4096];
-    for (ssize_t got; err_ >= 0 && (got = read(err_, chunk, sizeof chunk)) > 0;) errors_.append(chunk, got);
-    if (errors_.size() > kErrorTail) errors_.erase(0, errors_.size() - kErrorTail);
   }
+  drainErrors();
   return status_;
 }
 
 void ChildProcess::kill() {
+  std::lock_guard lock(reaping_);
   if (pid_ > 0 && !waited_) ::kill(pid_, SIGTERM);
 }
 

@@ -1,6 +1,8 @@
 // ChildProcess: a program started with a fixed argument list (no shell, so nothing in an
 // argument is ever read as a command), its standard output read line by line. Standard error
-// is kept (its last few kilobytes) for the message when the program fails.
+// is kept (its last few kilobytes) for the message when the program fails, and read as it comes,
+// so a child that writes much of it never blocks. One thread reads and waits; kill() may come
+// from another.
 //
 //   editor::ChildProcess child({"/path/petchain-editor", "rate", "--level", "6"});
 //   std::string line;
@@ -10,6 +12,7 @@
 
 #include <sys/types.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,11 @@ class ChildProcess {
   const std::string& errors() const { return errors_; }
 
  private:
+  void drainErrors();
   pid_t pid_ = -1;
   int out_ = -1, err_ = -1;
   std::string buffer_, errors_;
+  std::mutex reaping_;  // guards waited_ and status_: a child is never signalled once reaped
   bool waited_ = false;
   int status_ = -1;
 };

@@ -25,7 +25,10 @@ namespace {
 
 constexpr std::size_t kMaxBody = 256 * 1024;  // a 9 x 64 board with every key is far below this
 constexpr int kMaxPlays = 5000;
+constexpr Json::Int64 kMaxSeed = Json::Int64(1) << 40;  // play i uses seed + i: far from overflowing
 constexpr std::size_t kKeptPreviews = 16;
+constexpr int kRunningRatings = 2;        // at once: each keeps `jobs` worker processes busy
+constexpr std::size_t kKeptRatings = 16;  // finished ones, for the page to read
 constexpr const char* kLevelRoute = R"((\d{1,4}))";
 
 std::string readFile(const fs::path& path) {
@@ -60,11 +63,16 @@ fs::path makeScratch() {
 struct Rating {
   std::atomic<int> done{0}, total{0};
   std::atomic<bool> finished{false};
-  std::mutex mutex;  // guards result and error
+  std::mutex mutex;  // guards result, error and child
   Json::Value result;
   std::string error;
-  std::unique_ptr<ChildProcess> child;
+  std::unique_ptr<ChildProcess> child;  // gone once the bot has ended
   std::thread reader;
+
+  void cancel() {
+    std::lock_guard lock(mutex);
+    if (child) child->kill();
+  }
 };
 
 }  // namespace
@@ -80,12 +88,11 @@ struct EditorServer::State {
   std::map<int, std::shared_ptr<Rating>> ratings;
   Json::Value palette;  // drawn once, on first use
 
-  explicit State(ServerOptions o)
-      : options(std::move(o)), folder(options.resourceFolder), scratch(makeScratch()) {}
+  explicit State(ServerOptions o) : options(std::move(o)), folder(options.resourceFolder), scratch(makeScratch()) {}
 
   ~State() {
     for (auto& [id, rating] : ratings) {
-      if (rating->child) rating->child->kill();
+      rating->cancel();
       if (rating->reader.joinable()) rating->reader.join();
     }
     std::error_code ignored;
@@ -93,10 +100,11 @@ struct EditorServer::State {
   }
 
   // The folders a child reads the edited level from: its own copy first, then the editor's.
-  std::vector<std::string> foldersWith(const fs::path& copy) const {
-    std::vector<std::string> folders{copy.string(), options.resourceFolder};
-    folders.insert(folders.end(), options.lookups.begin(), options.lookups.end());
-    return folders;
+  std::vector<std::string> foldersWith(const fs::path& copy) const { return {copy.string(), options.resourceFolder}; }
+
+  // The linter's problems of a text as level `level`; the caller holds `mutex`.
+  std::vector<CellProblem> check(int level, const std::string& text) const {
+    return LevelCheck(scratch / "check", foldersWith(folder.root())).run(level, text);
   }
 
   // Writes the document as level `level` into a fresh folder of the scratch space.
@@ -113,11 +121,35 @@ struct EditorServer::State {
     return copy;
   }
 
-  // Runs `petchain-editor preview` on a folder and keeps its picture; the reply's "png" names it.
+  // Drops finished ratings beyond the newest few; returns how many still run. The caller holds
+  // `mutex`.
+  int pruneRatings() {
+    int running = 0;
+    std::size_t finished = 0;
+    for (const auto& [id, rating] : ratings) {
+      if (rating->finished) {
+        ++finished;
+      } else {
+        ++running;
+      }
+    }
+    for (auto it = ratings.begin(); it != ratings.end() && finished > kKeptRatings;) {
+      if (!it->second->finished) {
+        ++it;
+        continue;
+      }
+      if (it->second->reader.joinable()) it->second->reader.join();
+      it = ratings.erase(it);
+      --finished;
+    }
+    return running;
+  }
+
+  // Runs `petchain-editor preview` on a folder (removed afterwards) and keeps its picture: the
+  // reply's "png" names it, "status" is the HTTP status to answer with.
   Json::Value preview(int level, const fs::path& copy, bool asSetUp = false) {
     const fs::path png = copy / "preview.png";
-    std::vector<std::string> argv{options.self,          "preview", "--level",
-                                  std::to_string(level), "--out",   png.string()};
+    std::vector<std::string> argv{options.self, "preview", "--level", std::to_string(level), "--out", png.string()};
     if (asSetUp) argv.push_back("--as-set-up");
     for (const std::string& folder : foldersWith(copy)) argv.insert(argv.end(), {"--resources", folder});
     ChildProcess child(argv);
@@ -125,19 +157,27 @@ struct EditorServer::State {
     while (child.readLine(line)) last = line;
     const int status = child.wait();
     Json::Value result;
-    Json::Reader().parse(last, result);
-    if (status != 0 || !result.isObject() || result.isMember("error")) {
+    std::string error;
+    const bool answered = parseJson(last, result, error) && result.isObject();
+    const std::string picture = status == 0 && answered ? readFile(png) : "";
+    std::error_code ignored;
+    fs::remove_all(copy, ignored);
+    if (answered && result.isMember("error")) {
+      result["status"] = 422;  // the level itself cannot be shown
+      return result;
+    }
+    if (picture.empty()) {
       Json::Value failure;
-      failure["error"] = result.isObject() && result.isMember("error")
-                             ? result["error"].asString()
-                             : "the preview failed: " + child.errors();
+      failure["error"] = "the preview failed: " + child.errors().substr(0, 400);
+      failure["status"] = 500;
       return failure;
     }
     std::lock_guard lock(mutex);
     const int id = nextId++;
-    previews[id] = readFile(png);
+    previews[id] = picture;
     while (previews.size() > kKeptPreviews) previews.erase(previews.begin());
     result["png"] = "/api/previews/" + std::to_string(id);
+    result["status"] = 200;
     return result;
   }
 };
@@ -147,27 +187,28 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
   httplib::Server& http = s.http;
   http.set_payload_max_length(kMaxBody);
 
-  // A write from another origin (a web page elsewhere posting to this port) is refused; the
-  // page itself sends its own origin, or none.
+  // Only requests addressed to this server by its own name are answered (a page elsewhere may
+  // point a name of its own at 127.0.0.1), and a write must come from the editor's own page.
   http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    if (req.method == "GET" || !req.has_header("Origin")) return httplib::Server::HandlerResponse::Unhandled;
-    const std::string origin = req.get_header_value("Origin");
     const std::string port = std::to_string(this->port());
-    if (origin == "http://127.0.0.1:" + port || origin == "http://localhost:" + port)
+    auto local = [&port](const std::string& host) { return host == "127.0.0.1:" + port || host == "localhost:" + port; };
+    if (!local(req.get_header_value("Host"))) {
+      fail(res, 403, "requests for another host are refused");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    const std::string origin = req.get_header_value("Origin");
+    if (req.method == "GET" || !req.has_header("Origin") || (origin.rfind("http://", 0) == 0 && local(origin.substr(7))))
       return httplib::Server::HandlerResponse::Unhandled;
-    fail(res, 403, "requests from " + origin + " are refused");
+    fail(res, 403, "requests from " + origin.substr(0, 100) + " are refused");
     return httplib::Server::HandlerResponse::Handled;
   });
 
   for (const char* page : {"index.html", "editor.js", "editor.css"}) {
     const std::string name = page;
-    const std::string type = name.ends_with(".js")    ? "text/javascript"
-                             : name.ends_with(".css") ? "text/css"
-                                                      : "text/html";
-    http.Get(name == "index.html" ? "/" : "/" + name,
-             [name, type](const httplib::Request&, httplib::Response& res) {
-               res.set_content(readFile(fs::path(PETCHAIN_EDITOR_WEB_DIR) / name), type);
-             });
+    const std::string type = name.ends_with(".js") ? "text/javascript" : name.ends_with(".css") ? "text/css" : "text/html";
+    http.Get(name == "index.html" ? "/" : "/" + name, [name, type](const httplib::Request&, httplib::Response& res) {
+      res.set_content(readFile(fs::path(PETCHAIN_EDITOR_WEB_DIR) / name), type);
+    });
   }
 
   http.Get("/api/levels", [&s](const httplib::Request&, httplib::Response& res) {
@@ -178,7 +219,7 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
     reply(res, 200, body);
   });
 
-  // The body of a request as a level document; false (replied) when it is none.
+  // The level number of a route; false (replied) when it is no level.
   auto levelOf = [](const httplib::Request& req, httplib::Response& res, int& level) {
     level = std::stoi(req.matches[1]);
     if (!LevelFolder::validLevel(level)) {
@@ -187,6 +228,7 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
     }
     return true;
   };
+  // The body of a request as a level document; false (replied) when it is none.
   auto documentOf = [](const std::string& body, httplib::Response& res, Json::Value& doc) {
     std::string error;
     if (parseLevel(body, doc, error)) return true;
@@ -194,30 +236,31 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
     return false;
   };
 
-  http.Get(std::string("/api/levels/") + kLevelRoute,
-           [&s, levelOf](const httplib::Request& req, httplib::Response& res) {
-             int level;
-             if (!levelOf(req, res, level)) return;
-             const std::optional<std::string> text = s.folder.read(level);
-             if (!text) return fail(res, 404, "level " + std::to_string(level) + " has no file");
-             Json::Value body, doc;
-             std::string error;
-             if (!parseLevel(*text, doc, error))
-               return fail(res, 422, "level " + std::to_string(level) + ": " + error);
-             body["level"] = level;
-             body["doc"] = doc;
-             reply(res, 200, body);
-           });
+  http.Get(std::string("/api/levels/") + kLevelRoute, [&s, levelOf](const httplib::Request& req, httplib::Response& res) {
+    int level;
+    if (!levelOf(req, res, level)) return;
+    const std::optional<std::string> text = s.folder.read(level);
+    if (!text) return fail(res, 404, "level " + std::to_string(level) + " has no file");
+    Json::Value body, doc;
+    std::string error;
+    if (!parseLevel(*text, doc, error)) return fail(res, 422, "level " + std::to_string(level) + ": " + error);
+    body["level"] = level;
+    body["doc"] = doc;
+    reply(res, 200, body);
+  });
 
   http.Put(std::string("/api/levels/") + kLevelRoute,
            [&s, levelOf, documentOf](const httplib::Request& req, httplib::Response& res) {
              int level;
              Json::Value doc;
              if (!levelOf(req, res, level) || !documentOf(req.body, res, doc)) return;
+             const std::string text = formatLevel(doc);
              std::string error;
-             if (!s.folder.write(level, formatLevel(doc), error)) return fail(res, 500, error);
+             if (!s.folder.write(level, text, error)) return fail(res, 500, error);
              Json::Value body;
              body["saved"] = LevelFolder::relativePath(level);
+             std::lock_guard lock(s.mutex);
+             body["problems"] = static_cast<int>(s.check(level, text).size());
              reply(res, 200, body);
            });
 
@@ -227,9 +270,8 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
               Json::Value doc;
               if (!levelOf(req, res, level) || !documentOf(req.body, res, doc)) return;
               std::lock_guard lock(s.mutex);
-              const LevelCheck check(s.scratch / "check", s.foldersWith(s.folder.root()));
               Json::Value body;
-              body["problems"] = toJson(check.run(level, formatLevel(doc)));
+              body["problems"] = toJson(s.check(level, formatLevel(doc)));
               reply(res, 200, body);
             });
 
@@ -238,8 +280,10 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
               int level;
               Json::Value doc;
               if (!levelOf(req, res, level) || !documentOf(req.body, res, doc)) return;
-              const Json::Value result = s.preview(level, s.copyOf(level, doc, "preview"));
-              reply(res, result.isMember("error") ? 422 : 200, result);
+              Json::Value result = s.preview(level, s.copyOf(level, doc, "preview"));
+              const int status = result["status"].asInt();
+              result.removeMember("status");
+              reply(res, status, result);
             });
 
   http.Get(R"(/api/previews/(\d{1,9}))", [&s](const httplib::Request& req, httplib::Response& res) {
@@ -255,13 +299,9 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
       if (!s.palette.isNull()) return reply(res, 200, s.palette);
     }
     Json::Value palette = paletteEntries();
-    const Json::Value drawn =
-        s.preview(kPaletteLevel, s.copyOf(kPaletteLevel, paletteLevel(), "palette"), true);
-    if (drawn.isMember("error")) return reply(res, 500, drawn);
-    palette["png"] = drawn["png"];
-    palette["cells"] = drawn["cells"];
-    palette["width"] = drawn["width"];
-    palette["height"] = drawn["height"];
+    const Json::Value drawn = s.preview(kPaletteLevel, s.copyOf(kPaletteLevel, paletteLevel(), "palette"), true);
+    if (drawn.isMember("error")) return fail(res, 500, drawn["error"].asString());
+    for (const char* key : {"png", "cells", "width", "height"}) palette[key] = drawn[key];
     std::lock_guard lock(s.mutex);
     s.palette = palette;
     reply(res, 200, palette);
@@ -269,44 +309,55 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
 
   http.Post("/api/ratings", [&s](const httplib::Request& req, httplib::Response& res) {
     Json::Value request;
-    if (!Json::Reader().parse(req.body, request) || !request.isObject())
+    std::string error;
+    if (!parseJson(req.body, request, error) || !request.isObject())
       return fail(res, 400, "a rating request is {\"level\", \"doc\", \"plays\", \"persona\", \"seed\"}");
     const int level = request["level"].isInt() ? request["level"].asInt() : 0;
     const int plays = request["plays"].isInt() ? request["plays"].asInt() : 0;
     const std::string persona = request["persona"].isString() ? request["persona"].asString() : "";
-    const Json::Int64 seed = request["seed"].isInt64() ? request["seed"].asInt64() : 1;
+    const Json::Value& seedValue = request.isMember("seed") ? request["seed"] : Json::Value(1);
+    const Json::Int64 seed = seedValue.isInt64() ? seedValue.asInt64() : -1;
     if (!LevelFolder::validLevel(level)) return fail(res, 400, "the level must be 1 to 9999");
-    if (plays < 1 || plays > kMaxPlays)
-      return fail(res, 400, "plays must be 1 to " + std::to_string(kMaxPlays));
+    if (plays < 1 || plays > kMaxPlays) return fail(res, 400, "plays must be 1 to " + std::to_string(kMaxPlays));
     if (persona != "random" && persona != "greedy" && persona != "careful")
       return fail(res, 400, "the persona must be random, greedy or careful");
+    if (seed < 0 || seed > kMaxSeed)
+      return fail(res, 400, "the seed must be a whole number from 0 to " + std::to_string(kMaxSeed));
     Json::Value doc;
-    std::string error;
     if (!parseLevel(jsonText(request["doc"]), doc, error)) return fail(res, 400, error);
+    {
+      std::lock_guard lock(s.mutex);
+      if (s.pruneRatings() >= kRunningRatings)
+        return fail(res, 429, "two ratings are running already: wait for one, or stop it");
+    }
 
     const fs::path copy = s.copyOf(level, doc, "rating");
-    std::vector<std::string> argv{
-        s.options.self, "rate",  "--level", std::to_string(level), "--plays", std::to_string(plays),
-        "--persona",    persona, "--seed",  std::to_string(seed),  "--jobs",  std::to_string(s.options.jobs)};
+    std::vector<std::string> argv{s.options.self, "rate",     "--level", std::to_string(level), "--plays",
+                                  std::to_string(plays), "--persona", persona, "--seed", std::to_string(seed),
+                                  "--jobs", std::to_string(s.options.jobs)};
     for (const std::string& folder : s.foldersWith(copy)) argv.insert(argv.end(), {"--resources", folder});
     auto rating = std::make_shared<Rating>();
     rating->total = plays;
     rating->child = std::make_unique<ChildProcess>(argv);
-    rating->reader = std::thread([rating] {
-      std::string line;
-      while (rating->child->readLine(line)) {
+    rating->reader = std::thread([rating, copy, child = rating->child.get()] {
+      std::string line, ignored;
+      Json::Value result;
+      while (child->readLine(line)) {
         int done = 0, total = 0;
         if (std::sscanf(line.c_str(), "progress %d %d", &done, &total) == 2) {
           rating->done = done;
         } else if (line.rfind("result ", 0) == 0) {
-          std::lock_guard lock(rating->mutex);
-          Json::Reader().parse(line.substr(7), rating->result);
+          parseJson(line.substr(7), result, ignored);
         }
       }
-      const int status = rating->child->wait();
+      const int status = child->wait();
+      std::error_code kept;
+      fs::remove_all(copy, kept);
       std::lock_guard lock(rating->mutex);
-      if (status != 0 || rating->result.isNull())
-        rating->error = "the bot failed: " + rating->child->errors();
+      rating->result = result;
+      if (status != 0 || result.isNull())
+        rating->error = "the bot stopped before it had played them all: " + child->errors().substr(0, 400);
+      rating->child.reset();  // its pipes closed
       rating->finished = true;
     });
     std::lock_guard lock(s.mutex);
@@ -335,6 +386,16 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
     reply(res, 200, body);
   });
 
+  http.Delete(R"(/api/ratings/(\d{1,9}))", [&s](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(s.mutex);
+    const auto found = s.ratings.find(std::stoi(req.matches[1]));
+    if (found == s.ratings.end()) return fail(res, 404, "no such rating");
+    found->second->cancel();
+    Json::Value body;
+    body["stopped"] = true;
+    reply(res, 200, body);
+  });
+
   http.Post(std::string("/api/play/") + kLevelRoute,
             [&s, levelOf, documentOf](const httplib::Request& req, httplib::Response& res) {
               int level;
@@ -347,8 +408,7 @@ EditorServer::EditorServer(ServerOptions options) : state_(std::make_unique<Stat
               const fs::path copy = s.copyOf(level, doc, "play");
               std::vector<std::string> argv{PETCHAIN_GAME_EXE, "--level", std::to_string(level), "--data-dir",
                                             (copy / "progress").string()};
-              for (const std::string& folder : s.foldersWith(copy))
-                argv.insert(argv.end(), {"--resources", folder});
+              for (const std::string& folder : s.foldersWith(copy)) argv.insert(argv.end(), {"--resources", folder});
               std::string error;
               if (!startDetached(argv, error)) return fail(res, 500, error);
               Json::Value body;

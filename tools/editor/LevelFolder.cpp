@@ -1,9 +1,16 @@
 #include "LevelFolder.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iterator>
+#include <fstream>
 #include <sstream>
 
 #include "Lint.h"
@@ -35,18 +42,31 @@ bool LevelFolder::write(int level, const std::string& text, std::string& error) 
     return false;
   }
   const fs::path target = root_ / relativePath(level);
-  const fs::path partial = fs::path(target).concat(".saving");
   std::error_code code;
   fs::create_directories(target.parent_path(), code);
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write " + partial.string();
-      fs::remove(partial, code);
-      return false;
-    }
+  // A temporary file of its own per save, synced before it replaces the level: two saves at
+  // once each rename a whole file, and the later one wins.
+  std::string partial = fs::path(target).concat(".saving-XXXXXX").string();
+  const int fd = mkstemp(partial.data());
+  if (fd < 0) {
+    error = "cannot write beside " + target.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  const char* data = text.data();
+  std::size_t left = text.size();
+  bool written = true;
+  while (left > 0 && written) {
+    const ssize_t put = ::write(fd, data, left);
+    if (put < 0 && errno == EINTR) continue;
+    written = put > 0;
+    if (written) data += put, left -= static_cast<std::size_t>(put);
+  }
+  written = written && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+  written = close(fd) == 0 && written;
+  if (!written) {
+    error = "cannot write " + partial + ": " + std::strerror(errno);
+    fs::remove(partial, code);
+    return false;
   }
   fs::rename(partial, target, code);
   if (code) {

@@ -1,7 +1,7 @@
 // LevelFolder: the one resource folder the editor reads and writes. Levels are named by number
 // only (1 to 9999, "JSON/level_NNNN.json" inside the folder), so no request can reach any other
-// path; a save goes to a temporary file beside the level and is renamed over it, so a level file
-// is always whole.
+// path; a save goes to a temporary file of its own beside the level, synced, and is renamed over
+// it, so a level file is always whole, whatever other saves run at the same time.
 //
 //   editor::LevelFolder folder("Resources");
 //   std::optional<std::string> text = folder.read(6);

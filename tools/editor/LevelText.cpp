@@ -90,27 +90,27 @@ std::string compact(const Json::Value& value) {
   }
 }
 
-bool rowsOfStrings(const Json::Value& rows, const char* name, std::string& error) {
+bool rowsOfCodes(const Json::Value& rows, const char* name, int width, std::string& error) {
+  const std::string grid = std::string("board.") + name;
   if (!rows.isArray() || rows.empty()) {
-    error = std::string("board.") + name + " must be a non-empty array of rows";
+    error = grid + " must be a non-empty array of rows";
     return false;
   }
   if (rows.size() > static_cast<Json::ArrayIndex>(kMaxRows)) {
-    error = std::string("board.") + name + " has " + std::to_string(rows.size()) +
-            " rows; the editor takes " + std::to_string(kMaxRows) + " at most";
+    error = grid + " has " + std::to_string(rows.size()) + " rows; the editor takes " + std::to_string(kMaxRows) +
+            " at most";
     return false;
   }
   for (Json::ArrayIndex r = 0; r < rows.size(); ++r) {
     const Json::Value& row = rows[r];
-    if (!row.isArray() || row.size() > static_cast<Json::ArrayIndex>(kMaxColumns)) {
-      error = std::string("board.") + name + "[" + std::to_string(r) + "] must be an array of at most " +
-              std::to_string(kMaxColumns) + " codes";
+    if (!row.isArray() || row.size() != static_cast<Json::ArrayIndex>(width)) {
+      error = grid + "[" + std::to_string(r) + "] must be an array of " + std::to_string(width) +
+              " codes, as wide as the board";
       return false;
     }
     for (const Json::Value& code : row) {
       if (!code.isString() || code.asString().size() > 16) {
-        error = std::string("board.") + name + "[" + std::to_string(r) +
-                "] holds a code that is not a short string";
+        error = grid + "[" + std::to_string(r) + "] holds a code that is not a short string";
         return false;
       }
     }
@@ -120,23 +120,43 @@ bool rowsOfStrings(const Json::Value& rows, const char* name, std::string& error
 
 }  // namespace
 
-bool parseLevel(const std::string& text, Json::Value& doc, std::string& error) {
+bool parseJson(const std::string& text, Json::Value& value, std::string& error) {
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
   builder["stackLimit"] = 32;
   builder["rejectDupKeys"] = true;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string parseError;
-  if (!reader->parse(text.data(), text.data() + text.size(), &doc, &parseError)) {
-    error = "not JSON: " + parseError.substr(0, 200);
-    return false;
-  }
+  if (reader->parse(text.data(), text.data() + text.size(), &value, &parseError)) return true;
+  error = "not JSON: " + parseError.substr(0, 200);
+  return false;
+}
+
+bool parseLevel(const std::string& text, Json::Value& doc, std::string& error) {
+  if (!parseJson(text, doc, error)) return false;
   if (!doc.isObject() || !doc["board"].isObject()) {
     error = "a level is an object with a \"board\"";
     return false;
   }
   const Json::Value& board = doc["board"];
-  return rowsOfStrings(board["tiles"], "tiles", error) && rowsOfStrings(board["pieces"], "pieces", error);
+  const Json::Value& size = board["visibleSize"];
+  const bool whole = size.isObject() && size["width"].isInt() && size["height"].isInt();
+  const int width = whole ? size["width"].asInt() : 0, height = whole ? size["height"].asInt() : 0;
+  if (width < 1 || width > kMaxColumns || height < 1) {
+    error = "board.visibleSize must give a width of 1 to " + std::to_string(kMaxColumns) + " and a height of 1 or more";
+    return false;
+  }
+  if (!rowsOfCodes(board["tiles"], "tiles", width, error) || !rowsOfCodes(board["pieces"], "pieces", width, error))
+    return false;
+  if (board["pieces"].size() != board["tiles"].size()) {
+    error = "board.pieces must have as many rows as board.tiles";
+    return false;
+  }
+  if (static_cast<int>(board["tiles"].size()) < height) {
+    error = "board.tiles has fewer rows than are visible";
+    return false;
+  }
+  return true;
 }
 
 std::string formatLevel(const Json::Value& doc) {

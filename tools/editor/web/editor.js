@@ -26,6 +26,9 @@ const state = {
   palette: null,      // {png, entries, cells}
   problems: [],
   rating: null,
+  version: 0,        // counts the changes, so a rating or a check of an older version is known
+  savedVersion: 0,   // the version last opened or saved
+  ratingId: null,    // the rating running on the server
 };
 
 // --- talking to the server ---
@@ -79,9 +82,12 @@ function blankLevel() {
 
 // Every change goes through here: one undo step, then the checks and the preview.
 function change(edit) {
-  state.undo.push(JSON.stringify(state.doc));
-  state.redo = [];
+  const before = JSON.stringify(state.doc);
   edit(state.doc);
+  if (JSON.stringify(state.doc) === before) return refresh();
+  state.undo.push(before);
+  state.redo = [];
+  ++state.version;
   refresh();
 }
 
@@ -89,11 +95,38 @@ function restore(from, to) {
   if (!from.length) return;
   to.push(JSON.stringify(state.doc));
   state.doc = JSON.parse(from.pop());
+  ++state.version;
+  refresh();
+}
+
+const unsaved = () => state.doc && state.version !== state.savedVersion;
+
+// The level in memory is replaced: its unsaved changes go only when the designer says so.
+function mayDiscard() {
+  return !unsaved() || window.confirm(`Level ${state.level} has changes that are not saved. Discard them?`);
+}
+
+function loaded(level, doc) {
+  stopRating();
+  state.level = level;
+  state.doc = doc;
+  state.undo = [];
+  state.redo = [];
+  state.savedVersion = ++state.version;
+  state.rating = null;
+  $("rating").textContent = "";
+  $("take-stars").hidden = true;
   refresh();
 }
 
 function setRows(rows) {
   const b = board();
+  // Portal exits count upwards from the last row: rows added or taken at the bottom move them.
+  const added = rows - b.tiles.length;
+  b.tiles.forEach((row) => row.forEach((code, c) => {
+    const m = /^([^>]*)>\s*(-?\d+)\s*,\s*(-?\d+)\s*$/.exec(code);
+    if (m) row[c] = `${m[1]}>${m[2]},${Number(m[3]) + added}`;
+  }));
   while (b.tiles.length < rows) {
     b.tiles.push(Array(width()).fill("X"));
     b.pieces.push(Array(width()).fill("@"));
@@ -124,9 +157,11 @@ function cropStyle(entry, size) {
     `background-position:${-(cell.x - 50) * scale}px ${-(cell.y - 50) * scale}px`;
 }
 
-// The palette entry that draws a code: itself, or its kind (a "GM2" is drawn as a "G").
-function entryFor(layer, code) {
-  const entries = state.palette.entries.filter((e) => e.layer === layer);
+// The palette entry that draws a code: itself, or its kind (a "GM2" is drawn as a "G"). A "D"
+// piece is a stone on stone ground or jelly and a scarecrow elsewhere, as the game reads it.
+function entryFor(layer, code, tile = "X") {
+  const ground = /^[AaJj]/.test(tile) ? "A" : "X";
+  const entries = state.palette.entries.filter((e) => e.layer === layer && (layer === "tile" || !code.startsWith("D") || e.ground === ground));
   const bare = layer === "tile" ? code.split(">")[0].trim() : code;
   return entries.find((e) => e.code === bare) ||
     entries.find((e) => bare && e.code[0] === bare[0] && (layer === "tile" || e.ground === "X")) ||
@@ -176,8 +211,11 @@ function paint(row, col) {
     b.tiles[row][col] = brush.code + (brush.code ? portal : "");
   } else {
     b.pieces[row][col] = brush.code;
-    // The palette's stones are scarecrows on any other ground.
-    if (brush.ground === "A" && !/^[AaJj]/.test(b.tiles[row][col])) b.tiles[row][col] = "A";
+    // A "D" is a stone on stone ground or jelly and a scarecrow elsewhere: the ground follows the
+    // brush (a scarecrow cannot stand on jelly: the jelly stays, and the piece is a stone).
+    const tile = b.tiles[row][col];
+    if (brush.ground === "A" && !/^[AaJj]/.test(tile)) b.tiles[row][col] = "A" + tile.replace(/^[A-Za-z]*/, "");
+    if (brush.ground === "X" && brush.code.startsWith("D") && /^[Aa]/.test(tile)) b.tiles[row][col] = "X" + tile.replace(/^[A-Za-z]*/, "");
   }
 }
 
@@ -242,13 +280,13 @@ function renderBoard() {
     if (piece.trim()) {
       const layer = document.createElement("div");
       layer.className = "piece";
-      layer.setAttribute("style", cropStyle(entryFor("piece", piece), CELL - 10));
+      layer.setAttribute("style", cropStyle(entryFor("piece", piece, tile), CELL - 10));
       // The game draws a random pet in a colour of its own choosing: say it is random.
       if (piece.startsWith("@")) layer.classList.add("random");
       cell.appendChild(layer);
     }
     const shown = `${tile.split(">")[0]}${piece.trim() ? " " + piece : ""}`;
-    if (tileEntry.code !== tile.split(">")[0] || (piece.trim() && entryFor("piece", piece).code !== piece)) {
+    if (tileEntry.code !== tile.split(">")[0] || (piece.trim() && entryFor("piece", piece, tile).code !== piece)) {
       const code = document.createElement("span");
       code.className = "code";
       code.textContent = shown;
@@ -326,6 +364,24 @@ function bindSettings() {
   on("height", (d) => { d.board.visibleSize.height = Math.max(1, readNumber("height")); });
   on("rows", () => setRows(Math.max(1, Math.min(64, readNumber("rows")))));
   on("moves", (d) => { d.moveLimitObjective = { moveLimit: readNumber("moves") }; });
+  // A new kind starts from what the board holds for it (its jelly, its scarecrows, the rows
+  // below the visible ones) or a plain default; the other fields edit the kind on show.
+  const countOnBoard = (test) => board().tiles.reduce((n, row, r) => n + row.filter((t, c) => test(t, board().pieces[r][c])).length, 0);
+  const defaultTarget = (kind) => ({
+    score: 10000,
+    jelly: countOnBoard((t) => /^[Jj]/.test(t)),
+    scarecrows: countOnBoard((t, p) => /^[Dd]/.test(p) && !/^[AaJj]/.test(t)),
+    diamonds: 3,
+    digging: rowCount() - board().visibleSize.height,
+  }[kind]);
+  $("objective").addEventListener("change", () => change((d) => {
+    for (const o of Object.values(OBJECTIVES)) delete d[o.key];
+    const kind = $("objective").value;
+    const o = OBJECTIVES[kind];
+    if (kind === "recipe") d.recipeObjective = { jsonVersion: 1, recipes: [{ color: "G", count: 10 }] };
+    else d[o.key] = { [o.count]: Math.max(1, defaultTarget(kind)) };
+    if (kind === "diamonds") Object.assign(d.itemObjective, { itemMinValue: 1, itemMaxValue: 2 });
+  }));
   const setObjective = (d) => {
     for (const o of Object.values(OBJECTIVES)) delete d[o.key];
     const kind = $("objective").value;
@@ -341,7 +397,7 @@ function bindSettings() {
       if (kind === "diamonds") Object.assign(d.itemObjective, { itemMinValue: readNumber("item-min"), itemMaxValue: readNumber("item-max") });
     }
   };
-  for (const id of ["objective", "target", "recipe", "item-min", "item-max"]) on(id, setObjective);
+  for (const id of ["target", "recipe", "item-min", "item-max"]) on(id, setObjective);
   for (const colour of ["G", "R", "Y", "P", "B"]) {
     on(`spawn-${colour}`, (d) => { d.gemSpawnChance = { ...d.gemSpawnChance, [colour]: readNumber(`spawn-${colour}`) }; });
   }
@@ -355,7 +411,7 @@ function bindSettings() {
 
 // --- checks and preview, after every change ---
 
-let checkTimer = null, previewTimer = null, previewRun = 0;
+let checkTimer = null, previewTimer = null, previewRun = 0, checkRun = 0;
 
 function refresh() {
   renderSettings();
@@ -367,12 +423,15 @@ function refresh() {
 }
 
 async function check() {
+  const run = ++checkRun;
+  let problems;
   try {
-    const result = await api("POST", `/api/check/${state.level}`, state.doc);
-    state.problems = result.problems;
+    problems = (await api("POST", `/api/check/${state.level}`, state.doc)).problems;
   } catch (error) {
-    state.problems = [{ place: "level", reason: error.message }];
+    problems = [{ place: "level", reason: error.message }];
   }
+  if (run !== checkRun) return;  // a newer check is on its way
+  state.problems = problems;
   renderBoard();
   renderProblems();
   document.body.dataset.checked = String(Date.now());
@@ -390,7 +449,16 @@ async function preview() {
 
 // --- rating ---
 
+// Stops the rating running on the server, if any; its answer is no longer waited for.
+function stopRating() {
+  if (state.ratingId === null) return;
+  api("DELETE", `/api/ratings/${state.ratingId}`).catch(() => {});
+  state.ratingId = null;
+}
+
 async function rate() {
+  stopRating();
+  const level = state.level, version = state.version;
   $("rate").disabled = true;
   $("take-stars").hidden = true;
   $("rating").textContent = "";
@@ -399,17 +467,20 @@ async function rate() {
   bar.value = 0;
   try {
     const { id } = await api("POST", "/api/ratings", {
-      level: state.level, doc: state.doc, plays: readNumber("plays"), persona: $("persona").value, seed: readNumber("seed"),
+      level, doc: state.doc, plays: readNumber("plays"), persona: $("persona").value, seed: readNumber("seed"),
     });
+    state.ratingId = id;
     for (;;) {
+      if (state.ratingId !== id || state.level !== level) return;  // stopped, or another level opened
       const status = await api("GET", `/api/ratings/${id}`);
       bar.max = status.total;
       bar.value = status.done;
       say(`Rating: ${status.done} of ${status.total} plays`);
       if (status.state === "failed") throw new Error(status.error);
       if (status.state === "done") {
-        showRating(status.result);
-        say("Rated.");
+        state.ratingId = null;
+        showRating(status.result, state.version !== version);
+        say(state.version === version ? "Rated." : "Rated, but the level has changed since: rate it again.");
         break;
       }
       await new Promise((r) => setTimeout(r, 250));
@@ -423,7 +494,7 @@ async function rate() {
 
 const percent = (x) => `${(100 * x).toFixed(1)} %`;
 
-function showRating(r) {
+function showRating(r, stale) {
   state.rating = r;
   const band = r.band;
   const meets = r.winRate >= band.low && r.winRate <= band.high;
@@ -436,7 +507,7 @@ function showRating(r) {
       `<span class="${meets ? "band-ok" : "band-miss"}">${percent(band.low)} – ${percent(band.high)}: ${meets ? "meets" : "misses"} it</span> (${band.why})`],
   ];
   $("rating").innerHTML = "<table>" + rows.map(([k, v]) => `<tr><td>${k}</td><td>${v}</td></tr>`).join("") + "</table>";
-  $("take-stars").hidden = !(r.wins > 0);
+  $("take-stars").hidden = stale || !(r.wins > 0);
 }
 
 function takeStars() {
@@ -448,36 +519,34 @@ function takeStars() {
 // --- opening, saving, playing ---
 
 async function open(level) {
+  if (!mayDiscard()) return;
   try {
     const result = await api("GET", `/api/levels/${level}`);
-    state.level = level;
-    state.doc = result.doc;
-    state.undo = [];
-    state.redo = [];
-    state.rating = null;
-    $("rating").textContent = "";
-    $("take-stars").hidden = true;
-    refresh();
+    loaded(level, result.doc);
     say(`Level ${level} opened.`);
   } catch (error) {
-    say(error.message, true);
+    say(`${error.message}: New starts a level there.`, true);
   }
 }
 
+// A new level at the number asked for when it has no file yet, else after the last level.
 async function startNew() {
+  if (!mayDiscard()) return;
   const { levels } = await api("GET", "/api/levels");
-  state.level = levels.length ? Math.max(...levels) + 1 : 1;
-  state.doc = blankLevel();
-  state.undo = [];
-  state.redo = [];
-  refresh();
-  say(`New level ${state.level}: not saved yet.`);
+  const asked = readNumber("level-number");
+  const free = asked >= 1 && asked <= 9999 && !levels.includes(asked) ? asked : Math.max(0, ...levels) + 1;
+  if (free > 9999) return say("Every level number from 1 to 9999 has a file.", true);
+  loaded(free, blankLevel());
+  say(`New level ${free}: not saved yet.`);
 }
 
 async function save() {
+  const version = state.version;
   try {
     const result = await api("PUT", `/api/levels/${state.level}`, state.doc);
-    say(`Saved ${result.saved}.`);
+    state.savedVersion = version;
+    if (result.problems) say(`Saved ${result.saved}, with ${result.problems} problem${result.problems > 1 ? "s" : ""} (see below).`, true);
+    else say(`Saved ${result.saved}.`);
   } catch (error) {
     say(error.message, true);
   }
@@ -495,16 +564,14 @@ async function play() {
 // --- start ---
 
 function bindBoard() {
-  let painting = false;
+  let painting = false;  // while a stroke runs: the document before it, as text
   const cellAt = (event) => event.target.closest(".cell");
   $("board").addEventListener("mousedown", (event) => {
     const cell = cellAt(event);
     if (!cell) return;
     if (state.tool) return paint(Number(cell.dataset.row), Number(cell.dataset.col));
     if (!state.brush) return;
-    painting = true;
-    state.undo.push(JSON.stringify(state.doc));
-    state.redo = [];
+    painting = JSON.stringify(state.doc);  // the board before the stroke
     paint(Number(cell.dataset.row), Number(cell.dataset.col));
     renderBoard();
   });
@@ -516,6 +583,11 @@ function bindBoard() {
   });
   window.addEventListener("mouseup", () => {
     if (!painting) return;
+    if (JSON.stringify(state.doc) !== painting) {
+      state.undo.push(painting);
+      state.redo = [];
+      ++state.version;
+    }
     painting = false;
     refresh();
   });
@@ -534,6 +606,10 @@ async function start() {
   $("take-stars").onclick = takeStars;
   $("portal-tool").onclick = () => choose(null, $("portal-tool"), "portal");
   $("unportal-tool").onclick = () => choose(null, $("unportal-tool"), "unportal");
+  window.addEventListener("beforeunload", (event) => {
+    stopRating();
+    if (unsaved()) event.preventDefault();
+  });
   window.addEventListener("keydown", (event) => {
     if (!(event.ctrlKey || event.metaKey) || event.target.tagName === "INPUT") return;
     const key = event.key.toLowerCase();
