@@ -3,10 +3,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -41,13 +45,18 @@ std::string setUpFiles(const DesktopOptions& options) {
   pc::FileUtils& files = pc::FileUtils::shared();
   std::vector<std::string> folders;
   if (!options.resourcesDir.empty()) folders.push_back(options.resourcesDir);
-  folders.push_back(PETCHAIN_GENERATED_DIR);
-  folders.push_back(PETCHAIN_AUTHORED_DIR);
+  if (options.archive.empty()) {
+    folders.push_back(PETCHAIN_GENERATED_DIR);
+    folders.push_back(PETCHAIN_AUTHORED_DIR);
+  }
   files.setSearchFolders(folders);
   if (!options.dataDir.empty()) files.setWritableFolder(options.dataDir);
   const std::string dataFolder = files.writableFolder();
   if (dataFolder.empty())
     return "there is no folder to keep the progress in (see above); give one with --data-dir";
+  // Run as a phone does: every resource from the package, like an APK's "assets/".
+  if (!options.archive.empty() && !files.setArchive(options.archive, "assets/", dataFolder + "/archive-files"))
+    return "cannot open the archive " + options.archive;
   pc::Settings& store = pc::Settings::shared();
   store.open(dataFolder + "/settings.db");
   if (store.inUseElsewhere()) {
@@ -95,6 +104,30 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
   return {frame, {{"level", std::to_string(openingLevel())}}};
 }
 
+// Pictures are megabytes each and come and go with the map's pages and the screens; the
+// allocator keeps what they free for later. Every few seconds it hands that back to the system
+// (a fraction of a millisecond, on one frame in a couple of hundred).
+void handBackFreedMemory(Clock::time_point& last) {
+#if defined(__GLIBC__)
+  constexpr auto kEvery = std::chrono::seconds(3);
+  const Clock::time_point now = Clock::now();
+  if (now - last < kEvery) return;
+  last = now;
+  malloc_trim(0);
+#else
+  (void)last;
+#endif
+}
+
+// How smooth the run was: a line in the log, and the figures as JSON when asked for.
+void reportFrames(const pc::FrameTimes& times, const std::string& path) {
+  pc::log("%s", times.summary().c_str());
+  if (path.empty()) return;
+  std::ofstream out(path);
+  out << times.json() << "\n";
+  if (!out.flush()) pc::log("cannot write the frame report %s", path.c_str());
+}
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
@@ -121,13 +154,14 @@ int runDesktop(const DesktopOptions& options) {
     pc::SdlRenderer renderer(sdlRenderer);
     pc::SdlAudio audio;
     pc::HostCallTable hostCalls;  // the desktop host operations register here
+    hostCalls.setKeptCalls(0);    // nothing reads a record of them here
     pc::HostCalls::shared().setBackend(&hostCalls);
     DesktopHostOptions hostOptions;
     hostOptions.store = options.store;
     DesktopHost host(hostCalls, hostOptions);
 
-    const long seed = static_cast<long>(std::time(nullptr));
-    srand48(seed);
+    const int64_t seed = std::time(nullptr);
+    srand48(static_cast<long>(seed));  // keeps the low 32 bits, on every ABI alike
     const pc::Size frame = window->frameSize();
     std::unique_ptr<pc::InputFileRecorder> recorder;
     std::unique_ptr<pc::RecordingWindow> recording;
@@ -149,14 +183,17 @@ int runDesktop(const DesktopOptions& options) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
       pc::log("first frame presented after %lld ms", static_cast<long long>(ms));
     });
+    Clock::time_point lastTrim = Clock::now();
     loop.afterFrames([&] {
       pc::Settings::shared().retryHeld();  // progress held by a lock or a full disk goes out when it can
+      handBackFreedMemory(lastTrim);
       if (!options.screenshotAfter || director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
       if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
       director.end();
     });
     loop.run();
     if (recorder) recorder->finish(director.frameCount());
+    reportFrames(loop.frameTimes(), options.frameReportPath);
 
     AppDelegate::releaseApplication();
     director.reset();
