@@ -152,8 +152,8 @@ TEST(HintScreenshot, ALevelWithItsHint) {
   pc::Scene* scene = GameScene::scene(SkillData{});
   auto* play = dynamic_cast<GameScene*>(scene->children().front());
   harness.runScene(scene);
-  ASSERT_TRUE(harness.stepUntil([&] { return !play->gameLayer->chainHint()->shown().empty(); }, 60 * 30));
-  harness.stepSeconds(0.4);
+  harness.stepSeconds(ChainHint::kDelay + 3);  // one step: only its last frame is drawn
+  ASSERT_FALSE(play->gameLayer->chainHint()->shown().empty());
   EXPECT_TRUE(harness.screenshot(std::string(PETCHAIN_BUILD_DIR) + "/screenshots/hint_level_12.png"));
 }
 
