@@ -7,6 +7,7 @@ the same table always gives the same files. Levels 1 to 6 are hand-made and left
 
     tools/levels/design.py                 # writes Resources/JSON/level_0007.json .. level_0180.json
     tools/levels/design.py --only 31-40    # just these
+    tools/levels/design.py --check build/default/tools/lint/petchain-lint   # and list their traps
 
 Move limits and star thresholds start from rough guesses here; tools/levels/tune.py sets them from
 the playing bot's results and writes them into tools/levels/tuning.json, which this script reads
@@ -16,6 +17,7 @@ back, so re-running the design keeps the tuned numbers.
 import argparse
 import json
 import random
+import subprocess
 import sys
 from pathlib import Path
 
@@ -402,10 +404,22 @@ def parse_range(text):
     return range(int(text), int(text) + 1)
 
 
+def check_traps(lint, levels):
+    """Runs the linter over the written levels and prints every trap it finds (a cell a diamond
+    cannot leave, jelly nothing refills, ...); the number of problems found."""
+    files = [str(OUT / ("level_%04d.json" % level)) for level in levels]
+    run = subprocess.run([lint] + files, capture_output=True, text=True)
+    problems = run.stdout.splitlines()
+    for line in problems:
+        print(line)
+    return len(problems)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--only", help="levels N or A-B (default: every designed level)")
     parser.add_argument("--list", action="store_true", help="print each level's objective and mechanics")
+    parser.add_argument("--check", metavar="LINT", help="the petchain-lint executable: list the traps of the levels written")
     args = parser.parse_args()
     tuning = json.loads(TUNING.read_text()) if TUNING.exists() else {}
     levels = parse_range(args.only) if args.only else range(FIRST_DESIGNED, LAST_LEVEL + 1)
@@ -418,6 +432,8 @@ def main():
             write_tutorial(level)
         if args.list:
             print("%3d %-9s %-10s %s" % (level, objective, shape, " ".join(mechanics)))
+    if args.check and check_traps(args.check, [level for level in levels if level >= FIRST_DESIGNED]):
+        return 1
     return 0
 
 

@@ -44,6 +44,7 @@ class Linter {
   friend class TutorialCheck;
 
   void checkLevel(const std::string& path);
+  void checkTraps(const std::string& path);  // TrapLint.cpp
   void checkTutorial(const std::string& path, int level);
   void checkTable(const std::string& path, const std::string& name);
   void report(const std::string& file, const std::string& place, const std::string& reason);
