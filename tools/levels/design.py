@@ -15,6 +15,7 @@ back, so re-running the design keeps the tuned numbers.
 """
 
 import argparse
+import functools
 import json
 import random
 import subprocess
@@ -30,7 +31,9 @@ LEVELS_PER_AREA = 20
 FIRST_DESIGNED = 7
 LAST_LEVEL = 180
 
-# Board shapes: '.' a plain cell, ' ' no cell, 'W' a wall cell, 'E' a cell that starts empty.
+# Board shapes: '.' a plain cell, ' ' no cell, 'W' a wall cell (falls pass over it).
+# Every shape gives each cell a way down to the bottom row, by a fall, a diagonal slide or a portal,
+# so that no diamond can come to rest where it never leaves (the linter's trap check).
 SHAPES = {
     "rect": ["......."] * 9,
     "notched": [" ..... "] + ["......."] * 7 + [" ..... "],
@@ -39,18 +42,31 @@ SHAPES = {
     "ring": [".......", ".......", "..   ..", "..   ..", "..   ..", ".......", ".......", ".......", "......."],
     "pillars": [".......", ".......", ".W...W.", ".......", "...W...", ".......", ".W...W.", ".......", "......."],
     "towers": ["... ...", "... ...", "... ...", ".......", ".......", ".......", ".......", "... ...", "... ..."],
-    "stairs": [".......", ".......", ".......", ".......", "...... ", "....   ", "....   ", "...    ", "...    "],
-    "plus": ["  ...  ", "  ...  ", ".......", ".......", ".......", ".......", ".......", "  ...  ", "  ...  "],
+    "stairs": [".......", ".......", ".......", ".......", "...... ", ".....  ", "....   ", "...    ", "...    "],
+    # The plus's lower wings slide down through the row under them; portals feed its upper wings.
+    "plus": ["  ...  ", "  ...  ", ".......", ".......", ".......", ".......", ".......", " ..... ", "  ...  "],
     "bowl": [".......", ".......", ".......", ".......", ".......", ".......", " ..... ", "  ...  ", "   .   "],
     "walls": [".......", ".......", "W.....W", ".......", "..W.W..", ".......", "W.....W", ".......", "......."],
     "split": [".......", ".......", ".......", "...W...", "...W...", "...W...", ".......", ".......", "......."],
+    "bridges": [".......", ".......", ".......", ".......", ". . . .", ". . . .", ".......", ".......", "......."],
 }
 
 # The shapes a level may use, by the level where each first appears.
 SHAPES_FROM = {
     "rect": 1, "notched": 6, "octagon": 8, "pillars": 11, "hourglass": 14, "walls": 16, "bowl": 18,
-    "ring": 21, "towers": 26, "plus": 33, "split": 38, "stairs": 44,
+    "ring": 21, "towers": 22, "plus": 33, "split": 38, "stairs": 44, "bridges": 131,
 }
+
+# Shapes whose gaps only portals cross: they always have them (an entry above each gap, its exit
+# below). The plus's upper wings are fed by the pairs written out here; the towers' middle column
+# gets its portal on the levels that plan portals.
+PORTALS_ACROSS_GAPS = {"ring", "bridges"}
+SHAPE_PORTALS = {"plus": [((0, 2), (2, 0)), ((0, 4), (2, 6))], "towers": [((2, 2), (3, 3))]}
+ALWAYS_PORTALS = PORTALS_ACROSS_GAPS | {"plus"}
+
+# Digging levels scroll their rows in: the rows below the board repeat the shape's rows, so the
+# walls go on as the board digs down. Only shapes without holes keep every scrolled row whole.
+DIGGING_SHAPES = ["rect", "pillars", "walls", "split"]
 
 # Mechanics in the order the game teaches them: the level that introduces each one.
 MECHANICS_FROM = {
@@ -117,10 +133,11 @@ def known(table, level):
 
 
 class Board:
-    """A visible board of W x H cells plus `extra` rows below it (digging levels)."""
+    """A visible board of W x H cells plus `extra` rows below it (digging levels), which repeat the
+    shape's rows."""
 
     def __init__(self, shape, extra=0):
-        rows = SHAPES[shape] + ["......."] * extra
+        rows = SHAPES[shape] + [SHAPES[shape][i % H] for i in range(extra)]
         self.tiles = [["X" if ch == "." else "W" if ch == "W" else "E" if ch == "E" else "" for ch in row]
                       for row in rows]
         self.pieces = [["@" if t == "X" else " " for t in row] for row in self.tiles]
@@ -172,19 +189,67 @@ def choose(level, rng):
     return objective, picked
 
 
-def shape_for(level, objective, mechanics, rng):
-    if level in TUTORIALS:
-        return TUTORIALS[level]["shape"]
+def with_portals(shape, mechanics):
+    """The mechanics of a level on `shape`: a shape that always has portals adds them."""
+    if shape in ALWAYS_PORTALS and "portals" not in mechanics:
+        return mechanics + ["portals"]
+    if shape not in ALWAYS_PORTALS and shape not in SHAPE_PORTALS:
+        return [m for m in mechanics if m != "portals"]
+    return mechanics
+
+
+def shape_choices(level, objective, mechanics, rng):
+    """The shapes a level may have, the likeliest first."""
     if objective == "digging":
-        return "rect"
-    if "portals" in mechanics:
-        return rng.choice(["ring", "towers", "plus"])
+        shapes = [s for s in DIGGING_SHAPES if SHAPES_FROM[s] <= level]
+        start = (level * 3) % len(shapes)
     shapes = [s for s, first in SHAPES_FROM.items() if first <= level]
-    return shapes[(level * 5 + 3) % len(shapes)]
+    start = (level * 5 + 3) % len(shapes)
+    shapes = shapes[start:] + shapes[:start]
+    if "portals" in mechanics:
+        # A shape with portals first; the others (which drop them) when none is fresh.
+        portals = [s for s in ("ring", "towers", "plus", "bridges") if SHAPES_FROM[s] <= level]
+        start = rng.randrange(len(portals))
+        return portals[start:] + portals[:start] + [s for s in shapes if s not in portals]
+    return shapes
 
 
-def add_portals(board, rng):
-    """Portal pairs that carry pieces over a gap: an entry above each hole column, its exit below."""
+@functools.lru_cache(maxsize=1)
+def plan_levels():
+    """The objective, mechanics and shape of every designed level, in order. No two levels in a
+    row share a shape, and no two levels share all three (they would play alike): a level takes
+    the first of its shapes that keeps both."""
+    plans, seen, previous = {}, set(), None
+    for level in range(FIRST_DESIGNED, LAST_LEVEL + 1):
+        rng = random.Random(1000 + level)
+        objective, mechanics = choose(level, rng)
+        if level in TUTORIALS:
+            shape = TUTORIALS[level]["shape"]
+            plans[level] = (objective, with_portals(shape, mechanics), shape)
+        else:
+            after = TUTORIALS.get(level + 1, {}).get("shape")
+            choices = shape_choices(level, objective, mechanics, rng)
+
+            def fits(shape, fresh):
+                signature = (objective, shape, tuple(sorted(with_portals(shape, mechanics))))
+                return shape not in (previous, after) and (not fresh or signature not in seen)
+
+            shape = next((s for s in choices if fits(s, True)), None) or next(
+                (s for s in choices if fits(s, False)), choices[0])
+            plans[level] = (objective, with_portals(shape, mechanics), shape)
+        objective, mechanics, shape = plans[level]
+        seen.add((objective, shape, tuple(sorted(mechanics))))
+        previous = shape
+    return plans
+
+
+def add_portals(board, shape):
+    """Portal pairs that carry pieces over a gap: an entry above each hole column, its exit below;
+    or the shape's own pairs."""
+    if shape in SHAPE_PORTALS:
+        for (r, c), (exit_r, exit_c) in SHAPE_PORTALS[shape]:
+            board.tiles[r][c] = "X>%d,%d" % (exit_c, board.rows - 1 - exit_r)
+        return
     for c in range(W):
         column = [board.tiles[r][c] for r in range(H)]
         for r in range(1, H - 1):
@@ -264,17 +329,16 @@ def boosts_for(level):
 
 
 def design(level, tuning):
-    rng = random.Random(1000 + level)
-    objective, mechanics = choose(level, rng)
-    shape = shape_for(level, objective, mechanics, rng)
+    objective, mechanics, shape = plan_levels()[level]
+    rng = random.Random(2000 + level)
     depth = 0
     if objective == "digging":
         depth = 6 + 2 * min(4, area(level)) + (2 if difficulty(level) > 0.7 else 0)
     board = Board(shape, depth)
     doc = {}
     extra_rows = board.rows - H
-    if "portals" in mechanics and objective != "digging":
-        add_portals(board, rng)
+    if "portals" in mechanics:
+        add_portals(board, shape)
 
     target = 0
     if objective == "jelly":
