@@ -75,7 +75,7 @@ MECHANICS_FROM = {
     "strongscarecrows": 105, "bombs": 121, "slime": 130,
 }
 
-TUTORIAL_LEVELS = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 121, 130}
+TUTORIAL_LEVELS = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 45, 60, 75, 90, 105, 121, 130}
 BOOST_LEVELS = {12: "preBoostSupergems", 19: "preBoostThreeMoves", 24: "preBoostColorSplash"}
 
 # What each level introduced by a mechanic is about; other levels mix what is known.
@@ -116,6 +116,22 @@ TUTORIALS = {
     31: {"shape": "rect", "objective": "digging", "mechanics": [],
          "fixed": [(7, 3, "X", "D"), (8, 2, "X", "P"), (8, 3, "X", "P"), (8, 4, "X", "P")],
          "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_31_1"), ("tap", "tut_31_2")]},
+    # One step each where a mechanic first appears: the finger draws a chain that shows it at work.
+    45: {"shape": "rect", "objective": "score", "mechanics": ["moving"],
+         "fixed": [(8, 2, "X", "G"), (8, 3, "X", "GM"), (8, 4, "X", "G")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [], "tut_45_1")]},
+    60: {"shape": "hourglass", "objective": "jelly", "mechanics": [],
+         "fixed": [(8, 2, "J2", "P"), (8, 3, "J3", "P"), (8, 4, "J2", "P")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [], "tut_60_1")]},
+    75: {"shape": "bowl", "objective": "score", "mechanics": ["changing"],
+         "fixed": [(6, 3, "X", "@C"), (7, 2, "X", "R"), (7, 3, "X", "R"), (7, 4, "X", "R")],
+         "steps": [("chain", [(7, 2), (7, 3), (7, 4)], [(6, 3)], "tut_75_1")]},
+    90: {"shape": "plus", "objective": "score", "mechanics": ["stones", "portals"],
+         "fixed": [(7, 3, "A", "D3"), (8, 2, "X", "B"), (8, 3, "X", "B"), (8, 4, "X", "B")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_90_1")]},
+    105: {"shape": "split", "objective": "digging", "mechanics": [],
+          "fixed": [(7, 3, "X", "D2"), (8, 2, "X", "G"), (8, 3, "X", "G"), (8, 4, "X", "G")],
+          "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_105_1")]},
     121: {"shape": "rect", "objective": "score", "mechanics": ["bombs"],
           "fixed": [], "steps": [("tap", "tut_121_1")]},
     130: {"shape": "rect", "objective": "score", "mechanics": ["slime"],
@@ -203,6 +219,7 @@ def shape_choices(level, objective, mechanics, rng):
     if objective == "digging":
         shapes = [s for s in DIGGING_SHAPES if SHAPES_FROM[s] <= level]
         start = (level * 3) % len(shapes)
+        return shapes[start:] + shapes[:start]
     shapes = [s for s, first in SHAPES_FROM.items() if first <= level]
     start = (level * 5 + 3) % len(shapes)
     shapes = shapes[start:] + shapes[:start]
