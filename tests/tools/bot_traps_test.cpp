@@ -65,6 +65,17 @@ TEST(Traps, DiamondCellsWithNoWayDownAreListed) {
   for (const Case& c : cases) EXPECT_EQ(stuckDiamonds(c.board), c.expected) << c.name;
 }
 
+TEST(Traps, ABoardNoDiamondCanEnterIsListed) {
+  // Every column is closed at the top by a wall that stops falls ("w"), and none is placed.
+  BoardCodes closed = boardOf({"...", "...", "..."});
+  for (int c = 0; c < 3; ++c) closed.tiles[static_cast<size_t>(c)] = "w";
+  EXPECT_EQ(stuckDiamonds(closed),
+            std::vector<std::string>{
+                "no diamond can appear: no column is open to the top and the board places none"});
+  closed.pieces[4] = "I";
+  EXPECT_TRUE(stuckDiamonds(closed).empty());
+}
+
 TEST(Traps, OnlyALevelThatBringsDiamondsDownHasDiamondTraps) {
   const BoardCodes ring = boardOf({".....", ".   .", "....."});
   EXPECT_TRUE(trapTexts({ring, ScoreLevel, 5000, {20, 20, 20, 20, 20}, {}}).empty());

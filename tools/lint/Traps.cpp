@@ -148,6 +148,8 @@ std::string Trap::text() const {
   switch (kind) {
     case TrapKind::StuckDiamond:
       return "a diamond can come to rest at " + cellText(row, col) + " and never reach the bottom row";
+    case TrapKind::NoDiamondSource:
+      return "no diamond can appear: no column is open to the top and the board places none";
     case TrapKind::UnfedJelly:
       return "the jelly at " + cellText(row, col) + " gets no new piece once its first one is gone";
     case TrapKind::UnreachedCage:
@@ -166,14 +168,25 @@ LevelFacts loadedLevelFacts() {
           manager.GetSpawnChance(), manager.GetRecipeType()};
 }
 
-std::vector<bool> diamondTrapCells(const BoardCodes& codes) {
-  const Flow flow(codes);
-  std::vector<int> starts = flow.topCells(), bottom;
+namespace {
+
+// Where diamonds enter: the top of the open columns, and the cells the board places them on.
+std::vector<int> diamondSources(const Flow& flow, const BoardCodes& codes) {
+  std::vector<int> starts = flow.topCells();
   for (int r = 0; r < flow.height(); ++r)
     for (int c = 0; c < flow.width(); ++c)
       if (flow.holds(r, c) &&
           LevelManager::startingPiece(codes.pieceAt(r, c), codes.tileAt(r, c)).kind == PieceKind::Diamond)
         starts.push_back(flow.index(r, c));
+  return starts;
+}
+
+}  // namespace
+
+std::vector<bool> diamondTrapCells(const BoardCodes& codes) {
+  const Flow flow(codes);
+  const std::vector<int> starts = diamondSources(flow, codes);
+  std::vector<int> bottom;
   for (int c = 0; c < flow.width(); ++c)
     if (flow.holds(flow.height() - 1, c)) bottom.push_back(flow.index(flow.height() - 1, c));
   const std::vector<bool> reached = flow.reach(starts, true);
@@ -188,6 +201,7 @@ std::vector<Trap> findTraps(const LevelFacts& level) {
   const Flow flow(codes);
   std::vector<Trap> found;
   if (level.type == ItemLevel) {
+    if (diamondSources(flow, codes).empty()) found.push_back({TrapKind::NoDiamondSource, -1, -1, ""});
     const std::vector<bool> trapped = diamondTrapCells(codes);
     for (size_t i = 0; i < trapped.size(); ++i)
       if (trapped[i])

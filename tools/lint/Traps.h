@@ -6,7 +6,8 @@
 // Pieces move by straight falls (passing over "W" cells), diagonal slides and portals; new pieces
 // enter at the top of every column whose top cell is open. Pieces that block falls for a while
 // (stones, cages, slime) are all removable, so they are no barrier here. A trap is
-//   - a cell a diamond can come to rest in and never leave towards the bottom row;
+//   - a cell a diamond can come to rest in and never leave towards the bottom row, or a board
+//     where no diamond can appear (no column open to the top, none placed);
 //   - a jelly cell that no new piece can reach once its first piece is gone;
 //   - a cage that no piece can ever stand beside, so no chain reaches it;
 //   - an objective the board cannot supply: a recipe colour that never spawns, more cages to
@@ -24,7 +25,14 @@
 
 namespace traps {
 
-enum class TrapKind { StuckDiamond, UnfedJelly, UnreachedCage, ColourNeverSpawns, TooFewCages };
+enum class TrapKind {
+  StuckDiamond,
+  NoDiamondSource,
+  UnfedJelly,
+  UnreachedCage,
+  ColourNeverSpawns,
+  TooFewCages
+};
 
 struct Trap {
   TrapKind kind;
