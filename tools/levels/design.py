@@ -91,6 +91,11 @@ FEATURED = {
     173: ("jelly", ["portals", "changing", "stones"]),
 }
 
+# Levels won too often even with the fewest moves the tuning allows (5) grow their objective
+# instead, by this many recipe steps or cage hit points; one won too rarely even with the most
+# (80) shrinks it.
+HARDER = {13: 1, 39: 1, 158: 2, 169: 2, 159: -1}
+
 # Mechanics that a level of any objective may add; the others are objectives (jelly, diamonds,
 # cages, recipe, digging) or make a known obstacle stronger from their level on.
 OBSTACLES = ["stones", "colours", "portals", "moving", "changing", "bombs", "slime"]
@@ -301,7 +306,7 @@ def add_cages(board, rng, level):
     cells = place(rng, board.plain(range(1, H)), count)
     for r, c in cells:
         colour = COLOURS[rng.randrange(5)]
-        board.pieces[r][c] = "%s%d" % (colour, rng.choice([3, 4, 4, 5]))
+        board.pieces[r][c] = "%s%d" % (colour, rng.choice([3, 4, 4, 5]) + HARDER.get(level, 0))
     return len(cells)
 
 
@@ -404,7 +409,7 @@ def design(level, tuning):
     elif objective == "digging":
         doc["diggingObjective"] = {"numberOfRowsUnderVisibleBoard": extra_rows}
     elif objective == "recipe":
-        steps = 2 + min(1, area(level) // 3)
+        steps = 2 + min(1, area(level) // 3) + HARDER.get(level, 0)
         recipes = []
         colours = [k for k, v in doc["gemSpawnChance"].items() if v > 0]
         for i in range(steps):

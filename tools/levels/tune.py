@@ -30,8 +30,9 @@ LEVEL_DIR = design.OUT
 
 
 def target_rate(level):
-    """The greedy win rate a level is tuned to: a sawtooth that rises in difficulty through each
-    area, with a breather after its middle and the area's last level the hardest."""
+    """The win rate a level is tuned to (for the tuned persona): a sawtooth that rises in
+    difficulty through each area, with a breather after its middle and the area's last level the
+    hardest."""
     if level <= 10:
         return 0.95
     position = (level - 1) % design.LEVELS_PER_AREA + 1
@@ -63,11 +64,19 @@ def write_score_target(level, target):
     design.write_level(level, doc)
 
 
-def next_target(target, rate, goal):
-    """Score levels are tuned by their target: a fifth more or less per round while far off."""
+def next_target(target, rate, goal, bounds):
+    """Score levels are tuned by their target: a fifth more or less per round while far off, and
+    once a target too easy and one too hard are known, halfway between them (a steep level would
+    otherwise swing between two targets from round to round). `bounds` keeps the two."""
     gap = goal - rate
     if abs(gap) < 0.04:
         return target
+    if gap > 0:
+        bounds["hard"] = min(bounds.get("hard", target), target)
+    else:
+        bounds["easy"] = max(bounds.get("easy", target), target)
+    if "hard" in bounds and "easy" in bounds:
+        return int(round((bounds["hard"] + bounds["easy"]) / 2, -2))
     factor = 1 + min(0.25, abs(gap) * 0.6)
     return int(round(target / factor if gap > 0 else target * factor, -2))
 
@@ -141,6 +150,7 @@ def main():
     moves = {level: read_level(level)["moveLimitObjective"]["moveLimit"] for level in levels}
 
     pending = list(levels)
+    bounds = {level: {} for level in levels}
     for round_number in range(args.rounds):
         if not pending:
             break
@@ -150,7 +160,7 @@ def main():
             rate = results[level]["winRate"]
             if score_target(level) > 0:
                 target = score_target(level)
-                proposal = next_target(target, rate, target_rate(level))
+                proposal = next_target(target, rate, target_rate(level), bounds[level])
                 print("round %d level %3d target %6d won %5.1f %% (target %2.0f %%)%s" %
                       (round_number + 1, level, target, 100 * rate, 100 * target_rate(level),
                        "" if proposal == target else " -> %d" % proposal), flush=True)
