@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBotLevels =
-    std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";  // 1: chains; 8: none at first
+    std::string(PETCHAIN_FIXTURES_DIR) +
+    "/levels/bot";  // 1: chains; 6: won at once; 8: none at first; 9: a trapped diamond
 const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
 
 std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& chains) {
@@ -134,8 +135,8 @@ void playAlongsideGreedy(bot::ChainChooser& human, int moves, Check check) {
 }
 
 TEST(BotHuman, WithoutLimitsOrNoiseItChoosesExactlyAsGreedy) {
-  bot::ChainChooser human(bot::Persona::Human, {.startsLooked = 0, .longestChain = 0, .noise = 0,
-                                                .shortChainChance = 0});
+  bot::ChainChooser human(bot::Persona::Human,
+                          {.startsLooked = 0, .longestChain = 0, .noise = 0, .shortChainChance = 0});
   int boards = 0;
   playAlongsideGreedy(human, 12, [&](const bot::ChainList&, std::size_t greedy, std::size_t chosen) {
     EXPECT_EQ(chosen, greedy) << "board " << boards;
@@ -263,6 +264,20 @@ TEST(BotPlay, ABoardWaitingForItsStalemateRepairIsNotStuck) {
     EXPECT_FALSE(r.stuck) << "seed " << seed;
     EXPECT_EQ(r.movesUsed, 5) << "seed " << seed;
   }
+}
+
+TEST(BotPlay, ItTellsTheMovesLeftAtTheObjectiveAndAPlayLostForGood) {
+  // Level 6: nine green pets and a target of 100 points: the first chain wins, four moves left
+  // before the bonus spends them.
+  const bot::PlayResult won = bot::playLevel({6, bot::Persona::Greedy, 1, {}, {kBotLevels}});
+  EXPECT_TRUE(won.won);
+  EXPECT_EQ(won.movesLeftAtGoal, 4);
+  EXPECT_EQ(won.lostForGoodAt, -1);
+  // Level 9: its only diamond starts above the middle of a gap it can never cross.
+  const bot::PlayResult lost = bot::playLevel({9, bot::Persona::Greedy, 1, {}, {kBotLevels}});
+  EXPECT_FALSE(lost.won);
+  EXPECT_EQ(lost.lostForGoodAt, 0);
+  EXPECT_EQ(lost.movesLeftAtGoal, 0);
 }
 
 TEST(BotPlay, GreedyBeatsRandomOnAScoreLevel) {
