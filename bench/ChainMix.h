@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "ChainFinder.h"
+#include "board/ChainFinder.h"
 #include "Script.h"
 #include "board/GameLayer.h"
 
@@ -21,9 +21,9 @@ class ChainMix {
   std::vector<sim::Cell> next(GameLayer& board) {
     static constexpr int kLengths[] = {3, 6, 10};
     const int wanted = kLengths[turn_ % 3];
-    const std::vector<bot::Chain> chains = bot::findChains(board, {.maxChains = 3000, .maxLength = 10});
-    const bot::Chain* best = nullptr;
-    for (const bot::Chain& chain : chains) {
+    const std::vector<board::Chain> chains = board::findChains(board, {.maxChains = 3000, .maxLength = 10});
+    const board::Chain* best = nullptr;
+    for (const board::Chain& chain : chains) {
       const int length = static_cast<int>(chain.size());
       if (length == wanted) {
         best = &chain;

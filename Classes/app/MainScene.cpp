@@ -239,11 +239,6 @@ void MainScene::onRate(pc::Ref*) {
   OpJni::callToMarket();
 }
 
-void MainScene::onRank(pc::Ref*) {
-  UIUtil::sharedUIUtil()->playSound(47);
-  OpJni::callRank();
-}
-
 void MainScene::onSetting(pc::Ref*) {
   UIUtil::sharedUIUtil()->playSound(47);
   if (SettingLayer* settings = SettingLayer::create()) addChild(settings, 200);

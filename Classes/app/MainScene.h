@@ -33,10 +33,7 @@ class MainScene : public pc::Layer {
   void onMore(pc::Ref* sender);
   void onShare(pc::Ref* sender);
   void onRate(pc::Ref* sender);
-  void onRank(pc::Ref* sender);
   void onSetting(pc::Ref* sender);
-  void toggleMenuSoundCallback(pc::Ref*) {}
-  void toggleMenuMusicCallback(pc::Ref*) {}
 
  protected:
   ~MainScene() override;

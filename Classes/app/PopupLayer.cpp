@@ -56,9 +56,7 @@ pc::Vec2 PopupLayer::centre() {
 }
 
 void PopupLayer::addBackdrop(const std::string& panel, int panelTag) {
-  const pc::Size win = pc::Director::shared().winSize();
-  pc::Sprite* backdrop = addPicture("UI/layer_bg.jpg", centre(), -2);
-  backdrop->setScale(win.width / 720, win.height / 1280);
+  UIUtil::addDialogBackdrop(this, -2);
   pc::Sprite* board = addPicture(panel, centre(), -1);
   if (panelTag >= 0) board->setTag(panelTag);
 }

@@ -60,7 +60,7 @@ class PopupLayer : public pc::Layer {
 
   // The window centre, where dialogs are laid out from.
   static pc::Vec2 centre();
-  // Full-screen "UI/layer_bg.jpg" stretched to the window, and `panel` at the centre.
+  // The dialog backdrop (UIUtil::addDialogBackdrop) and `panel` at the centre.
   void addBackdrop(const std::string& panel, int panelTag = -1);
   pc::Sprite* addPicture(const std::string& path, pc::Vec2 at, int zOrder = 0);
   // A button of one picture (pressed: tinted) in the dialog's menu, calling touchDownAction.

@@ -155,10 +155,11 @@ pc::MenuItemSprite* UIUtil::createMenuItemSprite1(pc::Sprite* normal, pc::Sprite
   return pc::MenuItemSprite::create(normal, selected, std::move(callback));
 }
 
-pc::Sprite* UIUtil::createDialogBackdrop() {
+pc::Sprite* UIUtil::addDialogBackdrop(pc::Node* dialog, int zOrder) {
   const pc::Size win = pc::Director::shared().winSize();
   pc::Sprite* backdrop = pc::Sprite::create("UI/layer_bg.jpg");
   backdrop->setScale(win.width / 720, win.height / 1280);
   backdrop->setPosition(win.width / 2, win.height / 2);
+  dialog->addChild(backdrop, zOrder);
   return backdrop;
 }

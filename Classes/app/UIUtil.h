@@ -24,8 +24,9 @@
 #include "engine/ui/MenuItem.h"
 
 namespace pc {
+class Node;
 class Sprite;
-}
+}  // namespace pc
 
 class UIUtil : public pc::Ref {
  public:
@@ -44,8 +45,8 @@ class UIUtil : public pc::Ref {
   // The file of a sound number, or "" when the number plays nothing.
   static std::string soundFile(int id);
   // The dim picture every dialog lays over the screen: "UI/layer_bg.jpg" stretched to the window,
-  // centred on it.
-  static pc::Sprite* createDialogBackdrop();
+  // centred on it, added to `dialog` at `zOrder`.
+  static pc::Sprite* addDialogBackdrop(pc::Node* dialog, int zOrder = 0);
   // When each file last started, by path (millisecondNow values).
   std::map<std::string, int32_t> lastPlayedTable() const;
   // Forgets every start (tests that pin the wall clock again from the same moment).

@@ -382,6 +382,16 @@ void AnimalObj::upNum(int chainLength) {
   levelLabel_->setVisible(value >= 1);
 }
 
+bool AnimalObj::takePortal(int entryCell, int move) {
+  if (move != portalMove_) {
+    portalMove_ = move;
+    portalsTaken_.clear();
+  }
+  if (std::find(portalsTaken_.begin(), portalsTaken_.end(), entryCell) != portalsTaken_.end()) return false;
+  portalsTaken_.push_back(entryCell);
+  return true;
+}
+
 void AnimalObj::bombNext() {
   --level;
   if (level == 1 && mainSprite_) mainSprite_->setTexture("UI/GameUI/game_bomb_" + num(animalType) + "_2.png");

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/Property.h"
 #include "board/SharedLooks.h"
@@ -87,6 +88,11 @@ class AnimalObj : public pc::Node {
 
   GameLayer* gameLayer() const { return layer_; }
 
+  // Portals: a piece goes through one entry (a cell of the level file) at most once in a move
+  // (`move` counts the board's moves). False, and nothing noted, for an entry it already took: a
+  // portal whose exit leads back to its entry would carry it round for ever.
+  bool takePortal(int entryCell, int move);
+
   // Draws clipped at the board's top edge while the piece drops in from above it.
   void visit(const pc::DrawContext& context) override;
 
@@ -118,6 +124,8 @@ class AnimalObj : public pc::Node {
 
   GameLayer* layer_ = nullptr;
   BoardLooks looks_;
+  int portalMove_ = -1;            // the move of portalsTaken_
+  std::vector<int> portalsTaken_;  // entry cells gone through in that move
   // Child nodes; the container holds every look so removal can shrink them together.
   pc::Node* container_ = nullptr;
   pc::Sprite* mainSprite_ = nullptr;  // head, block, bomb, slime, diamond or colours picture

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/UIUtil.h"
+#include "board/ChainHint.h"
 #include "board/GameLayerRules.h"
 #include "board/Xian.h"
 #include "data/LevelManager.h"
@@ -48,6 +49,8 @@ bool GameLayer::init() {
   refillArmed = true;
   Preview();
   schedule("update", kTickInterval, [this](float dt) { update(dt); });
+  hint_ = ChainHint::create(this);
+  addChild(hint_, kZHint);
   return true;
 }
 
@@ -239,11 +242,6 @@ pc::Vec2 GameLayer::positionOfItem(int row, int col) const {
   return {std::trunc(x), std::trunc(y)};
 }
 
-void GameLayer::RemoveVector() {
-  tileCodes.clear();
-  pieceCodes.clear();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Spawning
 // ---------------------------------------------------------------------------------------------
@@ -297,6 +295,11 @@ void GameLayer::createAndDropAnimalByPoint(int k, int startRow, int startCol, in
 // ---------------------------------------------------------------------------------------------
 
 pc::Vec2 GameLayer::touchPoint(pc::Touch* touch) const { return convertToNodeSpace(touch->location()); }
+
+bool GameLayer::awaitsChain() const {
+  return gameScene && gameScene->isTouchEnabled() && gameScene->outcome == GameScene::Outcome::Playing &&
+         touchReady && boardIdle;
+}
 
 bool GameLayer::touchBegan(pc::Touch* touch) {
   if (!touchReady) return false;
@@ -374,6 +377,7 @@ void GameLayer::touchEnded(pc::Touch*) {
     return;
   }
   removeChildByTag(kTagTutorialHint);
+  ++movesMade_;
   unschedule(kStalemateRecheck);  // the move's own check looks at the board once it has settled
   checkAndRemoveChain();
   refillArmed = true;
@@ -466,12 +470,13 @@ bool GameLayer::canStartChainWith(const AnimalObj* piece) {
   return isChainable(piece->getAnimalType()) && piece->getIsEnabled();
 }
 
+// A piece the tutorial masks is never joined, whatever comes before it.
 bool GameLayer::canLink(const AnimalObj* from, const AnimalObj* to) {
+  if (!to->getIsEnabled()) return false;
   const AnimalType type = to->getAnimalType();
   if (from->getAnimalType() == Colours && isAnimalColour(type)) return true;
   if (type == Colours) return true;
-  if (type != from->getAnimalType()) return false;
-  return to->getIsEnabled();
+  return type == from->getAnimalType();
 }
 
 void GameLayer::connectAnimal() {
@@ -799,8 +804,8 @@ void GameLayer::update(float) {
   }
   checkMapMove();
   if (addShocksPending && !mapMovePending) {
-    addShock();
     addShocksPending = false;
+    addShock();  // sets it again for spirits that wait for still pieces
   }
   boardIdle = !boardBusy;
   if (anyPieceRunning(kTagRemoving)) boardBusy = true;
@@ -839,10 +844,6 @@ void GameLayer::forgetPiece(const AnimalObj* piece) {
   if (lastAnimal == piece) lastAnimal = nullptr;
   if (nextAnimal == piece) nextAnimal = nullptr;
 }
-
-void GameLayer::RemoveBox(pc::Node* node) { node->removeFromParent(); }
-void GameLayer::RemoveAnimal(pc::Node* node) { node->removeFromParent(); }
-void GameLayer::removeAffectAnimation(pc::Node* node) { node->removeFromParent(); }
 
 void GameLayer::changeVisible(pc::Node* node, AnimalObj* piece) {
   piece->setVisible(true);

@@ -21,6 +21,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/Animation.h"
 
+class ChainHint;
 class GameScene;
 namespace pc {
 class Sprite;
@@ -49,7 +50,6 @@ class GameLayer : public pc::Layer {
   const std::string& GetType(int row, int col) const;
   int GetNum(int row, int col) const;
   pc::Vec2 positionOfItem(int row, int col) const;
-  void RemoveVector();
   // New pieces drop in from above the top row and show only inside the board: a piece that
   // stands above the top row's centres (and is not hopping in place) draws clipped at the top
   // edge of the top row's cells, through this stencil; nullptr when it draws unclipped.
@@ -64,6 +64,11 @@ class GameLayer : public pc::Layer {
   void touchMoved(pc::Touch* touch) override;
   void touchEnded(pc::Touch* touch) override;
   void touchCancelled(pc::Touch* touch) override;
+  // True while the player may start a chain: the board is idle and takes touches, no finger is
+  // down, and the level is being played.
+  bool awaitsChain() const;
+  // The hint shown when the player waits (ChainHint.h).
+  ChainHint* chainHint() const { return hint_; }
   AnimalObj* fruitOfPoint(pc::Vec2 point) const;
   static bool isCircleCollision(pc::Vec2 p1, float r1, pc::Vec2 p2, float r2);
   bool checkAndConnect(int row, int col);
@@ -100,9 +105,6 @@ class GameLayer : public pc::Layer {
   // --- removal helpers ---
   bool CheckGameOver();  // the scene decides: play on, lose, or the end-of-level bonus
   void removeThis(pc::Node* node);
-  void RemoveBox(pc::Node* node);
-  void RemoveAnimal(pc::Node* node);
-  void removeAffectAnimation(pc::Node* node);
   void changeVisible(pc::Node* node, AnimalObj* piece);
   void AnimalJump(pc::Node* node, AnimalObj* piece);
   void moveEnd(pc::Node* node, AnimalObj* piece);
@@ -124,7 +126,7 @@ class GameLayer : public pc::Layer {
   void upShockState();
   void clearShockState();
   void setShock();
-  void addShock();
+  void addShock();  // lands the spirits; those that find no target while pieces move wait
   void InitSkill(SkillData skills);
   float GameOverJump();
   void RemoveExistingSkill();
@@ -189,8 +191,9 @@ class GameLayer : public pc::Layer {
   bool anyPieceRunning(int tag) const;
   // True while a stalemate check or the look after a repair is still to come.
   bool stalemateCheckDue() const;
-  // The level being played (the progress store's selected level when the board was built).
-  int levelNumber() const { return level_; }
+  // True when a chain of three can be drawn, or the stalemate repair can make one: false for a
+  // board that no number of moves would let the player play.
+  bool canBePlayed() const;
   // The frames and animations every piece of this board shows, looked up once.
   SharedLooks sharedLooks;
 
@@ -224,6 +227,7 @@ class GameLayer : public pc::Layer {
   bool columnCanTakePiece(int col);
   void slideDiagonally(int row, int col, int from, bool stretch);
   void startFall(AnimalObj* piece, int row, int col, float scaleX, float scaleY);
+  void noteLoopingPortal(int row, int col);  // logs the first portal a piece came back to
   void landingAfter(AnimalObj* piece, float seconds);
   // What a pass knows of each column, one bit per row (row r is bit r). The cells, pieces and
   // portals are read when the pass starts and kept true by its moves: only the pass moves pieces
@@ -271,6 +275,8 @@ class GameLayer : public pc::Layer {
   void forgetPiece(const AnimalObj* piece);
 
   std::vector<pc::RefPtr<AnimalObj>> chainHold_;  // the committed chain, until the turn ends
+  int movesMade_ = 0;                             // chains committed on this board
+  bool portalLoopLogged_ = false;                 // a portal loop has been logged for this board
   int refillMoves_ = 0;                           // pieces set moving (or carried through a portal) by refill
   std::vector<int> columnSettledAt_;  // per column, in a refill pass: refillMoves_ when a scan moved nothing
   std::vector<RefillColumn> refill_;  // per column, in a refill pass
@@ -278,6 +284,7 @@ class GameLayer : public pc::Layer {
   std::vector<std::string> tileLetters_;  // per file cell
   std::vector<uint8_t> tileFlags_;        // per file cell
   int level_ = 0;
+  ChainHint* hint_ = nullptr;  // a child of the layer
   pc::Vec2 lastTouchPoint_;         // where the finger was at the previous touch event
   pc::RefPtr<pc::Node> entryClip_;  // everything below the top edge of the top row's cells
   float topRowCentreY_ = 0;
@@ -292,6 +299,10 @@ class GameLayer : public pc::Layer {
   void moveEndBomb(pc::Node* node, AnimalObj* stone);
 
   // --- stalemates (GameLayerStalemate.cpp) ---
+  std::vector<AnimalObj*> repairCandidates() const;
+  bool hasDrawableChain() const;
+  void recolourForRepair(AnimalObj* piece, AnimalType kind);
+  void putInPlaceOf(AnimalObj* piece, AnimalObj* fresh);  // `fresh` takes the piece's cell and place
 
   // --- boosts and the end-of-level bonus (GameLayerBoosts.cpp) ---
  public:

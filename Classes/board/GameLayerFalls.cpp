@@ -5,7 +5,9 @@
 #include <cassert>
 
 #include "board/GameLayerRules.h"
+#include "board/RisingRows.h"
 #include "data/LevelManager.h"
+#include "engine/core/Log.h"
 #include "play/GameScene.h"
 
 using namespace board;
@@ -168,9 +170,14 @@ void GameLayer::fallColumn(int col) {
       if (held && has(column.entry, k)) {
         const Portal* entry = portalAt(k, col);
         const int r = entry->getMoveRow() - rowOffset, c = entry->getMoveCol();
-        // The exit is taken, not in view, or a wall: the piece waits on the entry.
+        // The exit is taken, not in view, or a wall: the piece waits on the entry. So does a piece
+        // that came back to an entry it took in this move: the portals lead round a loop.
         reachedTop = false;
         if (!boxAt(r, c) || animalAt(r, c) || isWallLetters(r, c)) break;
+        if (!animalAt(k, col)->takePortal(fileIndex(k, col), movesMade_)) {
+          noteLoopingPortal(k, col);
+          break;
+        }
         AnimalObj* p = shiftPiece(k, col, r, c);
         ++refillMoves_;
         p->setPosition(positionOfItem(r, c));
@@ -195,6 +202,13 @@ void GameLayer::fallColumn(int col) {
   }
   // A scan that moved nothing changed nothing: it would move nothing again until something moves.
   if (refillMoves_ == movesBefore) settledAt = refillMoves_;
+}
+
+void GameLayer::noteLoopingPortal(int row, int col) {
+  if (portalLoopLogged_) return;
+  portalLoopLogged_ = true;
+  pc::log("level %d: the portal at row %d, column %d leads a piece back to itself; the piece waits on it",
+          level_, row + rowOffset, col);
 }
 
 void GameLayer::fillVacanciesExisting() {
@@ -380,8 +394,12 @@ void GameLayer::countDiamond() {
   scarecrowCount = 0;
   const LevelType type = LevelManager::getInstance()->GetLevelType();
   if (type != ItemLevel && type != DiggingLevel) return;
+  // Only what can reach the board counts: the rows in view as set up, the rows below as the
+  // digging scroll reads them (lower-case letters there never rise in).
+  const size_t inView = static_cast<size_t>(boardWidth) * static_cast<size_t>(boardHeight);
   for (size_t i = 0; i < pieceCodes.size() && i < tileCodes.size(); ++i) {
-    const PieceKind kind = LevelManager::startingPiece(pieceCodes[i], tileCodes[i]).kind;
+    const PieceKind kind = i < inView ? LevelManager::startingPiece(pieceCodes[i], tileCodes[i]).kind
+                                      : rising::startingPiece(pieceCodes[i], tileCodes[i]).kind;
     if (kind == PieceKind::Diamond) ++diamondCount;
     if (kind == PieceKind::Scarecrow) ++scarecrowCount;
   }

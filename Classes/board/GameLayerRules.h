@@ -43,6 +43,7 @@ constexpr int kZTile = 0;
 constexpr int kZMarker = 100;
 constexpr int kZLine = 100;
 constexpr int kZDropped = 200;
+constexpr int kZHint = 250;  // a waiting player's hint: glows and lines under the pieces
 constexpr int kZPiece = 300;
 constexpr int kZAffected = 400;
 constexpr int kZEffect = 500;

@@ -3,9 +3,12 @@
 // The board shows file rows rowOffset .. rowOffset + boardHeight - 1. While no scarecrow stands
 // in the upper rows, it digs one row down about every half second: the top row leaves upwards,
 // every other row moves up one cell and the next file row rises in at the bottom.
+#include <algorithm>
+
 #include "board/GameLayer.h"
 #include "board/GameLayerRules.h"
 #include "board/PreviewLayer.h"
+#include "board/RisingRows.h"
 #include "data/LevelManager.h"
 
 using namespace board;
@@ -19,25 +22,6 @@ constexpr float kScrollGone = 0.201f;   // a top row's nodes leave the board jus
 constexpr float kScrollPause = 0.501f;  // from one scroll to the next check that may scroll
 constexpr float kRowStep = 100;
 
-// The tile letters rows scrolled into view are read with.
-bool scrolledTileKind(const std::string& letters, AnimalBoxType& kind) {
-  if (letters == "W")
-    kind = AnimalBoxType::Wall;
-  else if (letters == "X" || letters == "A")
-    kind = AnimalBoxType::Normal;
-  else if (letters == "E")
-    kind = AnimalBoxType::Empty;
-  else if (letters == "J")
-    kind = AnimalBoxType::Sludge;
-  else
-    return false;
-  return true;
-}
-
-bool isCodeLetter(char ch) {
-  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '@' || ch == '*' || ch == '#';
-}
-
 }  // namespace
 
 void GameLayer::Preview() {
@@ -50,8 +34,9 @@ void GameLayer::Preview() {
 
 void GameLayer::checkMapMove() {
   if (boardBusy || !mapMoveAllowed || rowOffset + boardHeight >= tileRowCount) return;
-  // Right after a scroll the row that just rose in is not looked at either.
-  const int lastRow = boardHeight - 2 - (mapMovePending ? 1 : 0);
+  // Right after a scroll the row that just rose in is not looked at either. The top row always is:
+  // a scarecrow never leaves the board through the top (on a board of one or two rows it would).
+  const int lastRow = std::max(boardHeight - 2 - (mapMovePending ? 1 : 0), 0);
   int scarecrows = 0;
   bool moving = false;
   for (int r = 0; r <= lastRow; ++r) {
@@ -150,8 +135,9 @@ void GameLayer::scrollInBottom(int col) {
     node->setPosition(cell - pc::Vec2{0, kRowStep});
     node->runAction(act::moveTo(kScrollTime, cell)->withTag(kTagMoving));
   };
-  AnimalBoxType kind;
-  if (!scrolledTileKind(GetType(row, col), kind)) return;  // no cell here
+  const TileKind tile = rising::tileKind(GetType(row, col));
+  if (tile == TileKind::None) return;  // no cell here
+  const auto kind = static_cast<AnimalBoxType>(tile);
   const int layers = GetNum(row, col);
   AnimalBox* box = AnimalBox::create(row, col, kind, layers == 0 ? 1 : layers, this);
   riseIn(box);
@@ -171,66 +157,15 @@ void GameLayer::scrollInBottom(int col) {
   }
 }
 
-// Rows that scroll into view know the upper-case piece kinds only: the five colours, "@" (a
-// random colour), "D" (a stone on an "A" tile, else a scarecrow), "*" and "#". A moving cell is
-// kept ("M" as the code's last letter); no bombs, changing pieces or diamonds rise in.
+// A piece of a row that rises into view (RisingRows.h says which).
 AnimalObj* GameLayer::createScrolledPiece(int row, int col) {
   const size_t index = static_cast<size_t>(fileIndex(row, col));
   if (index >= pieceCodes.size()) return nullptr;
-  const std::string& code = pieceCodes[index];
-  if (code.empty()) return nullptr;
-  std::string digits;
-  char lastLetter = 0;
-  for (char ch : code) {
-    if (isCodeLetter(ch))
-      lastLetter = ch;
-    else
-      digits += ch;
-  }
-  const int number = LevelManager::codeNumber(digits);
-  const int level = number == 0 ? 1 : number;
-  const AnimalStateType movable = lastLetter == 'M' ? MovingCell : Normal;
-  AnimalType type;
-  AnimalStateType state = Normal;
-  switch (code[0]) {
-    case 'G':
-      type = G;
-      state = movable;
-      break;
-    case 'R':
-      type = R;
-      state = movable;
-      break;
-    case 'Y':
-      type = Y;
-      state = movable;
-      break;
-    case 'P':
-      type = P;
-      state = movable;
-      break;
-    case 'B':
-      type = B;
-      state = movable;
-      break;
-    case '@':
-      type = RandomType();
-      state = movable;
-      break;
-    case 'D':
-      type = GetType(row, col) == "A" ? Stone : Scarecrow;
-      break;
-    case '*':
-      type = Colours;
-      state = movable;
-      break;
-    case '#':
-      type = Slime;
-      break;
-    default:
-      return nullptr;
-  }
-  return AnimalObj::create(row, col, type, level, this, state);
+  const PieceCode code = rising::piece(pieceCodes[index], GetType(row, col));
+  if (code.kind == PieceKind::None) return nullptr;
+  const AnimalType type =
+      code.kind == PieceKind::RandomColour ? RandomType() : static_cast<AnimalType>(code.kind);
+  return AnimalObj::create(row, col, type, code.level, this, static_cast<AnimalStateType>(code.state));
 }
 
 Portal* GameLayer::createScrolledPortal(int row, int col) {

@@ -1,6 +1,7 @@
 // Supergem spirits: released by long chains and lucky short ones, they land on plain animals
 // and turn them into supergems.
 #include <algorithm>
+#include <vector>
 
 #include "board/GameLayer.h"
 #include "board/GameLayerRules.h"
@@ -98,6 +99,7 @@ AnimalObj* GameLayer::tutorialSpiritTarget() const {
 void GameLayer::addShock() {
   const bool tutorialCell =
       TutorialManager::getInstance()->getIsTutorial() && tutorialShockCell.x != 0 && tutorialShockCell.y != 0;
+  std::vector<pc::Node*> waiting;
   for (pc::Node* spirit : shockObjs) {
     AnimalObj* target = nullptr;
     if (tutorialCell) {
@@ -107,8 +109,13 @@ void GameLayer::addShock() {
       target->changeFunctionType(draw1000() > 499 ? Vertical : Horizontal);
       target->SetEffVisible(false);  // until the spirit arrives
     }
+    if (!target && anyPieceRunning(kTagMoving)) {
+      // The pieces may qualify once they stand still (a scroll moves them all): it waits for them.
+      waiting.push_back(spirit);
+      continue;
+    }
     spirit->stopActionByTag(kTagMoving);
-    if (!target) {  // nowhere to land: the spirit fades away
+    if (!target) {  // nowhere to land on a still board: the spirit fades away
       spirit->runAction(act::sequence({act::fadeOut(kLandingSeconds), act::removeSelf()}));
       continue;
     }
@@ -119,7 +126,9 @@ void GameLayer::addShock() {
                        act::callWithNode([this, piece](pc::Node* self) { moveEndShock(self, piece.get()); })})
             ->withTag(kTagMoving));
   }
-  shockObjs.clear();  // the spirits live on until they land
+  // The spirits live on until they land; those still waiting try again on the next tick.
+  shockObjs = std::move(waiting);
+  if (!shockObjs.empty()) addShocksPending = true;
 }
 
 void GameLayer::moveEndShock(pc::Node* spirit, AnimalObj* piece) {

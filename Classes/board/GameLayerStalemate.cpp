@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "board/ChainFinder.h"
 #include "board/GameLayerRules.h"
+#include "data/LevelManager.h"
 #include "play/GameScene.h"
 
 using namespace board;
@@ -46,22 +48,16 @@ void GameLayer::CheckStalemate() {
     return;
   }
   if (!CheckGameStalemate()) return;
-  std::vector<AnimalObj*> candidates;
-  for (int r = 0; r < boardHeight; ++r) {
-    for (int c = 0; c < boardWidth; ++c) {
-      AnimalObj* p = animals[r * boardWidth + c];
-      if (!IsAnimal(p)) continue;
-      if (p->getIsAddShockIng()) {  // a spirit is landing on it: look again once it has
-        again();
-        return;
-      }
-      int animalsAround = 0;
-      for (const auto& step : kAround) animalsAround += IsAnimal(animalAt(r + step[0], c + step[1])) ? 1 : 0;
-      if (animalsAround >= 2) candidates.push_back(p);
-    }
+  // A spirit is landing on an animal: look again once it has.
+  if (std::any_of(animals.begin(), animals.end(),
+                  [](const AnimalObj* p) { return IsAnimal(p) && p->getIsAddShockIng(); })) {
+    again();
+    return;
   }
+  std::vector<AnimalObj*> candidates = repairCandidates();
   if (candidates.empty()) {
-    if (gameScene) gameScene->GameOver();
+    // The test above leaves the colours piece out: a chain through one still keeps the level going.
+    if (gameScene && !hasDrawableChain()) gameScene->GameOver();
     return;
   }
   UpStalemate(candidates);
@@ -69,6 +65,31 @@ void GameLayer::CheckStalemate() {
   // refills: unless a move comes first, look again when it has settled, so the board never waits
   // with no chain to draw.
   scheduleOnce(kStalemateRecheck, kSettlePoll, [this](float) { recheckStalemate(); });
+}
+
+// The animals beside two or more animals, in row-major order: the repair can give two of those
+// neighbours the candidate's colour.
+std::vector<AnimalObj*> GameLayer::repairCandidates() const {
+  std::vector<AnimalObj*> candidates;
+  for (int r = 0; r < boardHeight; ++r) {
+    for (int c = 0; c < boardWidth; ++c) {
+      AnimalObj* p = animals[r * boardWidth + c];
+      if (!IsAnimal(p)) continue;
+      int animalsAround = 0;
+      for (const auto& step : kAround) animalsAround += IsAnimal(animalAt(r + step[0], c + step[1])) ? 1 : 0;
+      if (animalsAround >= 2) candidates.push_back(p);
+    }
+  }
+  return candidates;
+}
+
+// Some chain can be drawn by the drawing rules (colours pieces included).
+bool GameLayer::hasDrawableChain() const {
+  return !board::ChainFinder(board::FinderLimits{.maxChains = 1}).find(*this).empty();
+}
+
+bool GameLayer::canBePlayed() const {
+  return !CheckGameStalemate() || !repairCandidates().empty() || hasDrawableChain();
 }
 
 bool GameLayer::stalemateCheckDue() const {
@@ -95,15 +116,34 @@ void GameLayer::UpStalemate(std::vector<AnimalObj*> candidates) {
   for (const auto& step : kAround) {
     AnimalObj* n = animalAt(chosen->getRow() + step[0], chosen->getCol() + step[1]);
     if (!IsAnimal(n)) continue;
-    ChangeAnimal(n, colour);
+    recolourForRepair(n, colour);
     if (++recoloured == 2) return;
   }
 }
 
+// On a cage level the cages are what the objective counts: a caged pet the repair recolours keeps
+// its cage (or moving cell) and its strength. Anywhere else it becomes a plain animal.
+void GameLayer::recolourForRepair(AnimalObj* piece, AnimalType kind) {
+  if (LevelManager::getInstance()->GetLevelType() != SkullLevel || !isCaged(piece)) {
+    ChangeAnimal(piece, kind);
+    return;
+  }
+  const int strength = piece->getLevel();
+  // A cage is drawn for a strength above 1; one hit down to 1 keeps its cage all the same.
+  AnimalObj* fresh = AnimalObj::create(piece->getRow(), piece->getCol(), kind, std::max(strength, 2), this,
+                                       piece->getAnimalStateType());
+  fresh->setLevel(strength);
+  fresh->upNum(0);
+  putInPlaceOf(piece, fresh);
+}
+
 // A plain animal of colour `kind` takes the piece's cell; nothing of the old piece is kept.
 void GameLayer::ChangeAnimal(AnimalObj* piece, AnimalType kind) {
+  putInPlaceOf(piece, AnimalObj::create(piece->getRow(), piece->getCol(), kind, 1, this, Normal));
+}
+
+void GameLayer::putInPlaceOf(AnimalObj* piece, AnimalObj* fresh) {
   const int r = piece->getRow(), c = piece->getCol();
-  AnimalObj* fresh = AnimalObj::create(r, c, kind, 1, this, Normal);
   fresh->setPosition(positionOfItem(r, c));
   addChild(fresh, piece->zOrder());
   forgetPiece(piece);

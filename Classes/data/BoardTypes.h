@@ -50,6 +50,11 @@ enum class AnimalBoxType { Normal = 1, Empty = 2, Sludge = 3, Wall = 4 };
 
 enum PortalType { NoPortal = 1, PortalEntry = 2, PortalExit = 3 };
 
+// A board cell, row 0 at the top visible row.
+struct GridCell {
+  int row = 0, col = 0;
+};
+
 // One portal pair of the level file: the entry in the whole tile grid, the exit counted from
 // the file's last tile row.
 struct TransferData {

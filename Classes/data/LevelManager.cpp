@@ -34,6 +34,17 @@ int boardSide(const Json::Value& size, const char* key, int level, std::vector<s
   return value;
 }
 
+// A count from the file kept within [0, high]: the play adds to move counts and subtracts star
+// scores, which must not overflow. A value outside is logged and clamped.
+int boundedCount(int value, const char* key, int high, int level, std::vector<std::string>& complaints) {
+  if (value >= 0 && value <= high) return value;
+  const int bounded = value < 0 ? 0 : high;
+  if (level > 0)
+    complaints.push_back(
+        pc::formatted("level %d: %s %d is outside 0..%d; played as %d", level, key, value, high, bounded));
+  return bounded;
+}
+
 // Rows as the file has them, every one padded or cut to `width` codes; non-strings read as "".
 std::vector<std::string> rectangularCodes(const Json::Value& rows, int rowCount, int width) {
   std::vector<std::string> codes;
@@ -129,30 +140,32 @@ LevelManager::Shared LevelManager::read(int level, const std::string* text) {
     complaints.push_back(levelFileName(level) + ": " + (text ? error : "missing or unreadable"));
   }
 
-  out->board = jsonMember(root, "board");
-  out->tiles = jsonArrayOrEmpty(jsonMember(out->board, "tiles"));
-  out->pieces = jsonArrayOrEmpty(jsonMember(out->board, "pieces"));
-  if (jsonSize(out->tiles) > kMaxFileRows || jsonSize(out->pieces) > kMaxFileRows) {
+  const Json::Value& board = jsonMember(root, "board");
+  Json::Value tiles = jsonArrayOrEmpty(jsonMember(board, "tiles"));
+  Json::Value pieces = jsonArrayOrEmpty(jsonMember(board, "pieces"));
+  if (jsonSize(tiles) > kMaxFileRows || jsonSize(pieces) > kMaxFileRows) {
     complaints.push_back(pc::formatted(
         "level %d: %d tile rows and %d piece rows; more than %d is a broken file and the board is "
         "left empty",
-        level, jsonSize(out->tiles), jsonSize(out->pieces), kMaxFileRows));
-    out->tiles = out->pieces = Json::Value(Json::arrayValue);
+        level, jsonSize(tiles), jsonSize(pieces), kMaxFileRows));
+    tiles = pieces = Json::Value(Json::arrayValue);
   }
-  const Json::Value& visible = jsonMember(out->board, "visibleSize");
+  const Json::Value& visible = jsonMember(board, "visibleSize");
   out->viewSize = {static_cast<float>(boardSide(visible, "width", level, complaints)),
                    static_cast<float>(boardSide(visible, "height", level, complaints))};
-  out->tilesSize = arraySize(out->tiles);
-  out->piecesSize = arraySize(out->pieces);
-  out->codes = boardCodes(out->tiles, out->pieces, out->viewSize);
+  out->tilesSize = arraySize(tiles);
+  out->codes = boardCodes(tiles, pieces, out->viewSize);
 
   const Json::Value& chance = jsonMember(root, "gemSpawnChance");
   out->spawnChance = {jsonInt(chance, "G"), jsonInt(chance, "R"), jsonInt(chance, "Y"), jsonInt(chance, "P"),
                       jsonInt(chance, "B")};
-  out->moveLimit = jsonInt(jsonMember(root, "moveLimitObjective"), "moveLimit");
-  readObjective(*out, root, parsed ? level : 0);
-  out->starScores = {jsonInt(root, "levelMasteryScore1"), jsonInt(root, "levelMasteryScore2"),
-                     jsonInt(root, "levelMasteryScore3")};
+  const int known = parsed ? level : 0;
+  out->moveLimit = boundedCount(jsonInt(jsonMember(root, "moveLimitObjective"), "moveLimit"), "moveLimit",
+                                kMaxMoveLimit, known, complaints);
+  readObjective(*out, root, known);
+  int star = 0;
+  for (const char* key : {"levelMasteryScore1", "levelMasteryScore2", "levelMasteryScore3"})
+    out->starScores[star++] = boundedCount(jsonInt(root, key), key, kMaxCount, known, complaints);
   readBoosts(*out, root);
   return out;
 }
@@ -161,16 +174,19 @@ LevelManager::Shared LevelManager::read(int level, const std::string* text) {
 void LevelManager::readObjective(Definition& out, const Json::Value& root, int level) {
   const Json::Value& item = jsonMember(root, "itemObjective");
   const Json::Value& recipe = jsonMember(root, "recipeObjective");
+  auto count = [&](const Json::Value& objective, const char* key) {
+    return boundedCount(jsonInt(objective, key), key, kMaxCount, level, out.complaints);
+  };
   const struct {
     LevelType type;
     int count;
   } counts[] = {
-      {SkullLevel, jsonInt(jsonMember(root, "skullObjective"), "numberOfSkullPiecesToRemove")},
-      {ItemLevel, jsonInt(item, "numberOfItemsToBringDown")},
-      {DiggingLevel, jsonInt(jsonMember(root, "diggingObjective"), "numberOfRowsUnderVisibleBoard")},
-      {JellyLevel, jsonInt(jsonMember(root, "jellyObjective"), "jellyToRemove")},
-      {RecipeLevel, jsonInt(recipe, "jsonVersion")},
-      {ScoreLevel, jsonInt(jsonMember(root, "scoreObjective"), "targetScore")},
+      {SkullLevel, count(jsonMember(root, "skullObjective"), "numberOfSkullPiecesToRemove")},
+      {ItemLevel, count(item, "numberOfItemsToBringDown")},
+      {DiggingLevel, count(jsonMember(root, "diggingObjective"), "numberOfRowsUnderVisibleBoard")},
+      {JellyLevel, count(jsonMember(root, "jellyObjective"), "jellyToRemove")},
+      {RecipeLevel, count(recipe, "jsonVersion")},
+      {ScoreLevel, count(jsonMember(root, "scoreObjective"), "targetScore")},
   };
   out.items[0] = counts[1].count;  // the count is read for every level, the bounds only for item levels
   for (const auto& candidate : counts) {
@@ -193,7 +209,8 @@ void LevelManager::readObjective(Definition& out, const Json::Value& root, int l
   // No count above 0. Such a level could never be won or lost on its objective, so it is played
   // as a score level whose target is the one-star score: finishing with one star wins it.
   out.levelType = ScoreLevel;
-  out.targetNumber = jsonInt(root, "levelMasteryScore1");
+  out.targetNumber = boundedCount(jsonInt(root, "levelMasteryScore1"), "levelMasteryScore1", kMaxCount, 0,
+                                  out.complaints);
   if (level > 0)
     out.complaints.push_back(
         pc::formatted("level %d has no objective count above 0; played as a score level with target %d",

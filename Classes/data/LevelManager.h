@@ -33,16 +33,12 @@ class LevelManager {
   // The same from the file's text, as if read from "JSON/level_%04d.json" of `level`.
   void loadLevelText(int level, const std::string& text);
 
-  const Json::Value& GetBoardData() const { return level_->board; }
-  const Json::Value& GetTilesData() const { return level_->tiles; }
-  const Json::Value& GetPiecesData() const { return level_->pieces; }
   // The board's codes padded to a rectangle, with its portal pairs.
   BoardCodes GetBoardCodes() const { return level_->codes; }
 
   pc::Size GetViewSize() const { return level_->viewSize; }
   // width = number of rows of the array, height = length of its last non-empty row.
   pc::Size GetTilesSize() const { return level_->tilesSize; }
-  pc::Size GetPiecesSize() const { return level_->piecesSize; }
 
   // Weights of G, R, Y, P, B for random pieces.
   std::array<int, 5> GetSpawnChance() const { return level_->spawnChance; }
@@ -75,6 +71,10 @@ class LevelManager {
 
   // Sizes beyond this are treated as a broken file (the board would not fit any screen).
   static constexpr int kMaxBoardSide = 64;
+  // Counts read from a file are kept within 0 and these, so that the play's sums never overflow:
+  // the move limit (extra moves add 3 at a time), and the objective counts and star scores.
+  static constexpr int kMaxMoveLimit = 999;
+  static constexpr int kMaxCount = 100000000;
   // A file with more tile or piece rows than this is broken and its board is left empty: every
   // row becomes width tile and piece codes, so a few bytes per empty row ("[],") would otherwise
   // cost kilobytes each. A digging level this deep scrolls for many minutes.
@@ -83,7 +83,6 @@ class LevelManager {
  private:
   // What a level file says. It is never changed once read, so loads of the same text share it.
   struct Definition {
-    Json::Value board, tiles, pieces;
     BoardCodes codes;
     std::array<int, 5> spawnChance{};
     std::vector<RecipeType> recipes;
@@ -93,7 +92,7 @@ class LevelManager {
     LevelType levelType = ScoreLevel;
     int moveLimit = 0;
     int targetNumber = 0;
-    pc::Size viewSize, tilesSize, piecesSize;
+    pc::Size viewSize, tilesSize;
     std::vector<std::string> complaints;  // what reading the file logged, logged again on every load
   };
   using Shared = std::shared_ptr<const Definition>;

@@ -179,7 +179,6 @@ void UserData::SetUnlockMap(int area) { SetValueByKey(keyOf("UNLOCK_MAP_%d", are
 int UserData::GetUnlockMap(int area) { return GetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "0"); }
 
 void UserData::SetLevelLayerY(int y) { SetValueByKey("LEVEL_LAYER_Y", decimal(y).c_str()); }
-int UserData::GetLevelLayerY() { return GetValueByKey("LEVEL_LAYER_Y", "0"); }
 
 void UserData::SetMaxLevelAnniValue(int level) {
   SetValueByKey("MAX_LEVEL_ANNI_VALUE", decimal(level).c_str());

@@ -58,7 +58,6 @@ class UserData : public pc::Ref {
   void SetUnlockMap(int area);
   int GetUnlockMap(int area);
   void SetLevelLayerY(int y);
-  int GetLevelLayerY();
   void SetMaxLevelAnniValue(int level);
   int GetMaxLevelAnniValue();
   void SetMusicValue(int volume);

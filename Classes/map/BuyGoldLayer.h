@@ -26,7 +26,6 @@ class BuyGoldLayer : public PopupLayer {
   bool init(LevelScene* scene);
 
   LevelScene* getLevelScene() const { return levelScene; }
-  void setLevelScene(LevelScene* scene) { levelScene = scene; }
   // The menu to priority p and the shop to p + 1.
   void setPriorityVal(int p);
   bool isBusy() const { return busy; }

@@ -29,7 +29,7 @@ bool BuyLivesLayer::init(LevelScene* map) {
     addChild(node, z);
     return node;
   };
-  at(UIUtil::createDialogBackdrop(), 0, 0);
+  UIUtil::addDialogBackdrop(this);
   at(pc::Sprite::create("UI/panel.png"), 0, 0);
   pc::Sprite* strip = pc::Sprite::create("UI/BuyUI/buy_strip_2.png");
   const float stripHeight = strip->contentSize().height;

@@ -33,9 +33,7 @@ class BuyLivesLayer : public pc::Layer {
   void hide(pc::Ref*);
 
   pc::Menu* getMenuButton() const { return menuButton_; }
-  void setMenuButton(pc::Menu* menu) { menuButton_ = menu; }
   LevelScene* getLevelScene() const { return levelScene_; }
-  void setLevelScene(LevelScene* map) { levelScene_ = map; }
 
   bool touchBegan(pc::Touch*) override { return true; }
   void keyBack() override { returnTouchDownAction(); }

@@ -14,7 +14,6 @@
 #include "engine/ui/Menu.h"
 #include "map/LevelPropStartLayer.h"
 #include "map/LevelScene.h"
-#include "map/LevelStart2Layer.h"
 #include "map/LevelStartParts.h"
 
 using namespace level_start;
@@ -273,17 +272,8 @@ void LevelPropGuideLayer::goldFly(pc::Vec2 target) {
 }
 
 void LevelPropGuideLayer::intoTouchDownAction() {
-  LevelScene* map = getLevelScene();
-  if (!map || isLeaving()) return;
-  if (UserData::sharedUserData()->GetUserLives() <= 0) {
-    map->menuAddLives(nullptr);
-    return;
-  }
-  beginLeaving();
-  removeFromParent();
-  map->addChild(LevelStart2Layer::create(map, s_skillSuper, s_skillLife, s_skillColor),
-                LevelStart2Layer::kMapZ);
-  if (level_ == kCoinGiftLevel) UserData::sharedUserData()->SetLevelUnProp(kCoinGiftLevel);
+  if (startLevel(s_skillSuper, s_skillLife, s_skillColor) && level_ == kCoinGiftLevel)
+    UserData::sharedUserData()->SetLevelUnProp(kCoinGiftLevel);
 }
 
 void LevelPropGuideLayer::returnTouchDownAction() { removeFromParent(); }

@@ -42,7 +42,6 @@ class LevelPropGuideLayer : public MapDialog {
   };
   static constexpr int kGiftCoins = 70;
 
-  LevelPropStartLayer* getLevelPropStartLayer() const { return boostDialog_; }
   void setLevelPropStartLayer(LevelPropStartLayer* dialog) { boostDialog_ = dialog; }
 
   // Every button: sound 47, then by tag: start (2), icons (101..103), buy buttons (201..203).

@@ -13,7 +13,6 @@
 #include "engine/ui/Menu.h"
 #include "map/LevelPropGuideLayer.h"
 #include "map/LevelScene.h"
-#include "map/LevelStart2Layer.h"
 #include "map/LevelStartParts.h"
 
 using namespace level_start;
@@ -41,7 +40,7 @@ bool LevelPropStartLayer::init(LevelScene* map) {
   definition->InitLveleData(level);
   auto press = [this](pc::Ref* sender) { touchDownAction(sender); };
 
-  addBackdrop(this);
+  UIUtil::addDialogBackdrop(this);
   addSprite(this, "UI/big_panel.png", centre());
   addSprite(this, "UI/PauseUI/pause_level_type.png", at(-220, 405));
   char typeIcon[64];
@@ -170,18 +169,7 @@ void LevelPropStartLayer::addGuide() {
   map->addChild(LevelPropGuideLayer::create(map, this), kGuideZ);
 }
 
-void LevelPropStartLayer::intoTouchDownAction() {
-  LevelScene* map = getLevelScene();
-  if (!map || isLeaving()) return;
-  if (UserData::sharedUserData()->GetUserLives() <= 0) {
-    map->menuAddLives(nullptr);
-    return;
-  }
-  beginLeaving();
-  removeFromParent();
-  map->addChild(LevelStart2Layer::create(map, s_skillSuper, s_skillLife, s_skillColor),
-                LevelStart2Layer::kMapZ);
-}
+void LevelPropStartLayer::intoTouchDownAction() { startLevel(s_skillSuper, s_skillLife, s_skillColor); }
 
 void LevelPropStartLayer::returnTouchDownAction() {
   removeFromParent();

@@ -89,7 +89,6 @@ class LevelScene : public pc::Layer {
   void keyBack() override;
 
   // --- reading back (dialogs, tests, tools) ---
-  pc::Node* getLevelLayer() const { return levelLayer; }
   LevelScrollView* getScrollView() const { return scrollView; }
   pc::Sprite* getMarker() const { return youMarker; }
   pc::Node* pageNode(int index) const;  // the page picture of index 0..30, or nullptr

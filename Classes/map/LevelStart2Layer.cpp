@@ -37,7 +37,7 @@ bool LevelStart2Layer::init(LevelScene* map) {
   LevelManager* definition = LevelManager::getInstance();
   definition->InitLveleData(UserData::sharedUserData()->selectedLevel);
 
-  addBackdrop(this);
+  UIUtil::addDialogBackdrop(this);
   pc::Sprite* strip = addSprite(this, "UI/LevelStartUI/pet_strip.png", {}, 0, kStripTag);
   strip->setScaleX(window.width / 720);
   const float h = strip->contentSize().height;

@@ -12,7 +12,6 @@
 #include "engine/render/NineSprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
-#include "map/LevelStart2Layer.h"
 #include "map/LevelStartParts.h"
 
 using namespace level_start;
@@ -26,7 +25,7 @@ bool LevelStartLayer::init(LevelScene* map) {
   const int level = UserData::sharedUserData()->selectedLevel;
   auto press = [this](pc::Ref* sender) { touchDownAction(sender); };
 
-  addBackdrop(this);
+  UIUtil::addDialogBackdrop(this);
   addSprite(this, "UI/big_panel.png", centre());
   addSprite(this, "UI/LevelStartUI/lv.png", at(-60, 360));
   pc::LabelAtlas* number =
@@ -80,17 +79,7 @@ void LevelStartLayer::touchDownAction(pc::Ref* sender) {
   }
 }
 
-void LevelStartLayer::intoTouchDownAction() {
-  LevelScene* map = getLevelScene();
-  if (!map || isLeaving()) return;
-  if (UserData::sharedUserData()->GetUserLives() <= 0) {
-    map->menuAddLives(nullptr);
-    return;
-  }
-  beginLeaving();
-  removeFromParent();
-  map->addChild(LevelStart2Layer::create(map, false, false, false), LevelStart2Layer::kMapZ);
-}
+void LevelStartLayer::intoTouchDownAction() { startLevel(false, false, false); }
 
 void LevelStartLayer::returnTouchDownAction() {
   removeFromParent();

@@ -17,9 +17,6 @@
 namespace level_start {
 namespace {
 
-constexpr int kMapTopBarMenuTag = 10011;
-constexpr int kMapCoinButtonTag = 10010;
-
 std::string format(const char* pattern, int value) {
   char text[96];
   std::snprintf(text, sizeof text, pattern, value);
@@ -33,12 +30,6 @@ pc::Sprite* addSprite(pc::Node* parent, const std::string& path, pc::Vec2 positi
   sprite->setPosition(position);
   parent->addChild(sprite, z, tag);
   return sprite;
-}
-
-void addBackdrop(pc::Node* dialog) {
-  const pc::Size window = pc::Director::shared().winSize();
-  pc::Sprite* backdrop = addSprite(dialog, "UI/layer_bg.jpg", {window.width / 2, window.height / 2});
-  backdrop->setScale(window.width / 720, window.height / 1280);
 }
 
 pc::LabelTrueType* addText(pc::Node* parent, const std::string& text, pc::Vec2 position, pc::Size box,
@@ -134,8 +125,8 @@ void flyCoins(pc::Node* dialog, pc::Vec2 from, pc::Vec2 to, int z) {
 }
 
 pc::Vec2 coinButtonPosition(LevelScene* map, const pc::Node* dialog) {
-  const pc::Node* bar = map ? map->childByTag(kMapTopBarMenuTag) : nullptr;
-  if (const pc::Node* button = bar ? bar->childByTag(kMapCoinButtonTag) : nullptr)
+  const pc::Node* bar = map ? map->childByTag(LevelScene::kTagTopMenu) : nullptr;
+  if (const pc::Node* button = bar ? bar->childByTag(LevelScene::kTagGoldButton) : nullptr)
     return centreIn(button, dialog);
   const pc::Size window = pc::Director::shared().winSize();
   return dialog->convertToNodeSpace({window.width - 80, window.height - 50});

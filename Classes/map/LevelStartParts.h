@@ -1,6 +1,6 @@
-// The pieces the level start dialogs, the start banner and the boost guide share: the backdrop,
-// the stars and best score of a level, buttons, the objective sentence, texts in the dialog
-// face, and the coins that fly between the map's coin button and a bought boost.
+// The pieces the level start dialogs, the start banner and the boost guide share: the stars and
+// best score of a level, buttons, the objective sentence, texts in the dialog face, and the
+// coins that fly between the map's coin button and a bought boost.
 //
 // Every position is in the dialog's space (the window's), usually centre + offset.
 #pragma once
@@ -30,8 +30,6 @@ inline constexpr pc::Color3B kScorePink{230, 180, 160};
 
 // A sprite of `path` added to `parent`.
 pc::Sprite* addSprite(pc::Node* parent, const std::string& path, pc::Vec2 position, int z = 0, int tag = -1);
-// The full-screen backdrop "UI/layer_bg.jpg", stretched to the window.
-void addBackdrop(pc::Node* dialog);
 // A text in the dialog face, anchored at its box's centre, or its left middle for Left. A text
 // too long for its box is set smaller until it fits (down to kSmallestFontSize).
 pc::LabelTrueType* addText(pc::Node* parent, const std::string& text, pc::Vec2 position, pc::Size box,

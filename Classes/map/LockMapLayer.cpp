@@ -6,14 +6,16 @@
 #include "data/LevelData.h"
 #include "data/UserData.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/render/LabelAtlas.h"
-#include "engine/render/NineSprite.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
+#include "map/LevelStartParts.h"
 
 namespace act = pc::act;
+
+namespace {
+constexpr int kCoinZ = 20;
+}
 
 LockMapLayer* LockMapLayer::create(LevelScene* map) { return pc::makeAutoreleased<LockMapLayer>(map); }
 
@@ -24,93 +26,54 @@ int LockMapLayer::lockedArea() {
 }
 
 bool LockMapLayer::init(LevelScene* map) {
-  if (!pc::Layer::init()) return false;
-  levelScene_ = map;
-  const pc::Size win = pc::Director::shared().winSize();
-  const pc::Vec2 centre{win.width / 2, win.height / 2};
-  auto at = [&](pc::Node* node, float dx, float dy) {
-    node->setPosition(centre + pc::Vec2{dx, dy});
-    addChild(node);
-    return node;
-  };
-  at(UIUtil::createDialogBackdrop(), 0, 0);
-  pc::NineSprite* panel = pc::NineSprite::create("UI/tensile_panel.png");
-  panel->setContentSize({650, 770});
-  at(panel, 0, 0);
-  at(pc::Sprite::create("UI/light_mask.png"), 0, 50)->setScale(3);
-  at(pc::Sprite::create("UI/UnlockUI/map_unlock_panel.png"), 0, 50);
+  if (!initDialog(map, -400, -401)) return false;
+  addLitPanel(650);
+  level_start::addSprite(this, "UI/UnlockUI/map_unlock_panel.png", at(0, 50));
   char text[32];
   std::snprintf(text, sizeof text, "%d:%d", UserData::sharedUserData()->GetCountStar(),
                 LevelData::SharedLevelData()->GetWorldsDataByID(lockedArea() + 1).needStars);
-  at(pc::LabelAtlas::create(text, "UI/UnlockUI/star_font.png", 30, 48, '0'), 50, 75);
+  pc::LabelAtlas* stars = pc::LabelAtlas::create(text, "UI/UnlockUI/star_font.png", 30, 48, '0');
+  stars->setPosition(at(50, 75));
+  addChild(stars);
 
-  UIUtil* ui = UIUtil::sharedUIUtil();
-  pc::MenuItemSprite* close = ui->createMenuItemSpriteBySprite(pc::Sprite::create("UI/close_btn.png"),
-                                                               pc::Sprite::create("UI/close_btn.png"), this,
-                                                               &LockMapLayer::touchDownAction);
-  close->setPosition(centre + pc::Vec2{220, 300});
-  pc::MenuItemSprite* skip = ui->createMenuItemSpriteBySprite(pc::Sprite::create("UI/UnlockUI/skip_btn.png"),
-                                                              pc::Sprite::create("UI/UnlockUI/skip_btn.png"),
-                                                              this, &LockMapLayer::touchDownAction);
-  skip->setPosition(centre + pc::Vec2{skip->contentSize().width / 2, -200});
+  auto press = [this](pc::Ref* sender) { touchDownAction(sender); };
+  level_start::addButton(getMenuButton(), "UI/close_btn.png", at(220, 300), kTagClose, press);
+  pc::MenuItemSprite* skip =
+      level_start::addButton(getMenuButton(), "UI/UnlockUI/skip_btn.png", {}, kTagSkip, press);
+  skip->setPosition(at(skip->contentSize().width / 2, -200));
   skipButton_ = skip;
-  menuButton_ = pc::Menu::create();
-  menuButton_->setPosition(0, 0);
-  menuButton_->setTouchPriority(-401);
-  menuButton_->addChild(close, 0, kTagClose);
-  menuButton_->addChild(skip, 0, kTagSkip);
-  addChild(menuButton_, 10);
-  setTouchEnabled(true, -400, true);
-  setKeypadEnabled(true);
   return true;
 }
 
 void LockMapLayer::touchDownAction(pc::Ref* sender) {
   UIUtil::sharedUIUtil()->playSound(47);
   auto* node = dynamic_cast<pc::Node*>(sender);
-  if (!node || closing_) return;
+  if (!node || isLeaving()) return;
   if (node->tag() == kTagClose) returnTouchDownAction();
   if (node->tag() == kTagSkip) skipTouchDownAction();
 }
 
 void LockMapLayer::returnTouchDownAction() {
-  closing_ = true;
+  beginLeaving();
   removeFromParent();
 }
 
-void LockMapLayer::keyBack() {
-  if (closing_) return;
-  closing_ = true;
-  runAction(act::sequence({act::delay(0.5f), act::removeSelf()}));
-}
-
 void LockMapLayer::skipTouchDownAction() {
-  if (closing_) return;
+  if (isLeaving()) return;
   UserData* user = UserData::sharedUserData();
   if (user->GetUserGold() <= kPrice - 1) {
-    if (levelScene_) levelScene_->menuAddGold(nullptr);
+    if (LevelScene* levelScene = getLevelScene()) levelScene->menuAddGold(nullptr);
     return;
   }
   // Paid: no second charge while the dialog waits to close.
-  closing_ = true;
-  menuButton_->setEnabled(false);
-  if (levelScene_) {
-    if (pc::Node* menu = levelScene_->childByTag(LevelScene::kTagTopMenu)) {
-      if (pc::Node* goldButton = menu->childByTag(LevelScene::kTagGoldButton)) {
-        const pc::Vec2 from = convertToNodeSpace(goldButton->convertToWorldSpace(
-            {goldButton->contentSize().width / 2, goldButton->contentSize().height / 2}));
-        for (int i = 0; i < 3; ++i) {
-          pc::Sprite* coin = pc::Sprite::create("UI/BuyUI/gold_icon.png");
-          coin->setPosition(from);
-          addChild(coin, 20);
-          coin->runAction(act::sequence(
-              {act::delay(i * 0.2f), act::moveTo(0.4f, skipButton_->position()), act::removeSelf()}));
-        }
-      }
-    }
-  }
+  beginLeaving();
+  getMenuButton()->setEnabled(false);
+  LevelScene* levelScene = getLevelScene();
+  pc::Node* menu = levelScene ? levelScene->childByTag(LevelScene::kTagTopMenu) : nullptr;
+  if (pc::Node* goldButton = menu ? menu->childByTag(LevelScene::kTagGoldButton) : nullptr)
+    level_start::flyCoins(this, level_start::centreIn(goldButton, this), skipButton_->position(), kCoinZ);
   user->SetUserGold(user->GetUserGold() - kPrice);
-  if (levelScene_) levelScene_->updateGold();
+  if (levelScene) levelScene->updateGold();
   user->SetUnlockMap(lockedArea());
   user->SetUnlockLevel(user->GetUnlockLevel() + 1);
   user->SetMaxLevelAnniValue(user->GetMaxLevelAnniValue() + 1);
@@ -119,6 +82,6 @@ void LockMapLayer::skipTouchDownAction() {
 }
 
 void LockMapLayer::skip2TouchDownAction() {
-  if (levelScene_) levelScene_->updateUnlockMap();
+  if (LevelScene* levelScene = getLevelScene()) levelScene->updateUnlockMap();
   removeFromParent();
 }

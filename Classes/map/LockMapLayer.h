@@ -6,14 +6,9 @@
 //   map->addChild(LockMapLayer::create(map), 99);
 #pragma once
 
-#include "engine/core/Layer.h"
+#include "map/MapDialog.h"
 
-namespace pc {
-class Menu;
-}
-class LevelScene;
-
-class LockMapLayer : public pc::Layer {
+class LockMapLayer : public MapDialog {
  public:
   static LockMapLayer* create(LevelScene* map);
   bool init(LevelScene* map);
@@ -26,21 +21,13 @@ class LockMapLayer : public pc::Layer {
   void skipTouchDownAction();
   void skip2TouchDownAction();
 
-  pc::Menu* getMenuButton() const { return menuButton_; }
-  void setMenuButton(pc::Menu* menu) { menuButton_ = menu; }
-  LevelScene* getLevelScene() const { return levelScene_; }
-  void setLevelScene(LevelScene* map) { levelScene_ = map; }
-
-  bool touchBegan(pc::Touch*) override { return true; }
-  // Closes 0.5 s after the press (the map itself leaves for the title on the same press).
-  void keyBack() override;
-
   // The area whose gate is shut: the one of the frontier level's page.
   static int lockedArea();
 
+ protected:
+  // Back closes it 0.5 s after the press (the map itself leaves for the title on the same press).
+  void backAction() override { removeFromParent(); }
+
  private:
-  pc::Menu* menuButton_ = nullptr;
-  LevelScene* levelScene_ = nullptr;
   pc::Node* skipButton_ = nullptr;
-  bool closing_ = false;
 };

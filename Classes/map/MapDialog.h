@@ -10,6 +10,8 @@
 // Positions inside a dialog are offsets from the centre of the window: at(0, -330).
 #pragma once
 
+#include <string>
+
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Menu.h"
@@ -46,11 +48,21 @@ class MapDialog : public pc::Layer {
   bool beginLeaving();
   bool isLeaving() const { return leaving_; }
 
+  // A start dialog's start: with a life left it leaves for the start banner (LevelStart2Layer)
+  // with the chosen boosts, otherwise it opens the lives shop. True when it left.
+  bool startLevel(bool super, bool life, bool color);
+
   // A dialog closing over the lives shop hands the shop its buttons back.
   void enableLivesShopMenu();
 
   pc::Vec2 centre() const;
   pc::Vec2 at(float dx, float dy) const;
+
+  // The frame of the area and boost popups: the dialog backdrop, a panel `width` x 770 at the
+  // centre and the light behind its picture, 50 above the centre.
+  void addLitPanel(float width);
+  // Their title: the ribbon and the title picture `path` on it, at the top of the panel.
+  void addTitle(const std::string& path);
 
  private:
   LevelScene* levelScene_ = nullptr;  // the map owns the dialog

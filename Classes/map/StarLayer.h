@@ -19,7 +19,6 @@ class StarLayer : public pc::Layer {
   void playTouchDownAction();
 
   pc::Menu* getMenuButton() const { return menuButton_; }
-  void setMenuButton(pc::Menu* menu) { menuButton_ = menu; }
 
   bool touchBegan(pc::Touch*) override { return true; }
   void keyBack() override { playTouchDownAction(); }

@@ -4,14 +4,9 @@
 //   map->addChild(UnlockMapLayer::create(map), 100);
 #pragma once
 
-#include "engine/core/Layer.h"
+#include "map/MapDialog.h"
 
-namespace pc {
-class Menu;
-}
-class LevelScene;
-
-class UnlockMapLayer : public pc::Layer {
+class UnlockMapLayer : public MapDialog {
  public:
   static UnlockMapLayer* create(LevelScene* map);
   bool init(LevelScene* map);
@@ -21,17 +16,7 @@ class UnlockMapLayer : public pc::Layer {
   void touchDownAction(pc::Ref* sender);
   void returnTouchDownAction();
 
-  pc::Menu* getMenuButton() const { return menuButton_; }
-  void setMenuButton(pc::Menu* menu) { menuButton_ = menu; }
-  LevelScene* getLevelScene() const { return levelScene_; }
-  void setLevelScene(LevelScene* map) { levelScene_ = map; }
-
-  bool touchBegan(pc::Touch*) override { return true; }
-  // Closes 0.5 s after the press, without the marker flight.
-  void keyBack() override;
-
- private:
-  pc::Menu* menuButton_ = nullptr;
-  LevelScene* levelScene_ = nullptr;
-  bool closing_ = false;
+ protected:
+  // Back closes it 0.5 s after the press, without the marker flight.
+  void backAction() override { removeFromParent(); }
 };

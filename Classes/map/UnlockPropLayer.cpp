@@ -7,7 +7,6 @@
 #include "data/UserData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/render/NineSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelPropStartLayer.h"
@@ -40,15 +39,8 @@ bool UnlockPropLayer::init(LevelScene* map) {
   pc::log("levelId:%d", level);
   pc::log("prop..:%d", boost);
 
-  addBackdrop(this);
-  pc::NineSprite* panel = pc::NineSprite::create("UI/tensile_panel.png");
-  panel->setContentSize({530, 770});
-  panel->setAnchorPoint({0.5f, 0.5f});
-  panel->setPosition(centre());
-  addChild(panel);
-  addSprite(this, "UI/light_mask.png", at(0, 50))->setScale(3);
-  addSprite(this, "UI/UnlockUI/un_title_bottom.png", at(0, 280));
-  addSprite(this, "UI/UnlockUI/un_title_item.png", at(0, 300));
+  addLitPanel(530);
+  addTitle("UI/UnlockUI/un_title_item.png");
   // The light behind the boost turns slowly while the popup is up.
   addSprite(this, "UI/UnlockUI/unlock_light.png", at(0, 100))
       ->runAction(pc::act::forever(pc::act::rotateBy(6, 360)));

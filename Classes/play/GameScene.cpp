@@ -381,9 +381,13 @@ void GameScene::countObjective(AnimalObj* piece) {
       if (levelType == ItemLevel) counts = piece->getAnimalType() == Diamond;
       if (levelType == DiggingLevel) counts = piece->getAnimalType() == Scarecrow;
       if (levelType == JellyLevel) {
+        // Every piece but a block or slime takes a layer as it goes (a colours piece and a
+        // diamond too): the one that takes the last layer counts the cell, once.
         AnimalBox* box = gameLayer->boxAt(piece->getRow(), piece->getCol());
-        counts = isAnimalColour(piece->getAnimalType()) && box &&
-                 box->getAnimalBoxType() == AnimalBoxType::Sludge && box->getLevel() == 1;
+        const AnimalType type = piece->getAnimalType();
+        const bool takesLayer = type != Stone && type != Scarecrow && type != Slime;
+        counts =
+            takesLayer && box && box->getAnimalBoxType() == AnimalBoxType::Sludge && box->getLevel() == 1;
       }
       if (counts) {
         ++collected;
@@ -568,6 +572,8 @@ void GameScene::GameOver() {
   setTouchEnabled(false);
   addChild(LoseLayer::create(this), kEndDialogZ);
 }
+
+bool GameScene::movesWouldHelp() const { return !gameLayer || gameLayer->canBePlayed(); }
 
 void GameScene::RemoveExistingSkill() {
   gameLayer->RemoveExistingSkill();

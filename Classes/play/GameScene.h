@@ -47,6 +47,8 @@ class GameScene : public pc::Layer {
   void GameOver();               // the level is lost
   void AddLife(pc::Node* from);  // three extra moves fly from `from` to the move counter
   void MoveEnd();                // the extra moves have arrived
+  // True when bought moves could be played: the board has a chain, or its repair can make one.
+  bool movesWouldHelp() const;
 
   // --- end of the level ---
   void RemoveExistingSkill();
@@ -136,5 +138,4 @@ class GameScene : public pc::Layer {
   int targetNumber_ = 0;  // the level's target number as the level started
   pc::Sprite* earnedStars_[3] = {nullptr, nullptr, nullptr};  // laid over a gauge once its star is won
   pc::Sprite* splash_ = nullptr;
-  bool winScheduled_ = false;
 };

@@ -17,8 +17,12 @@ bool LoseLayer::init(GameScene* scene) {
 void LoseLayer::build() {
   UIUtil::sharedUIUtil()->playSound(52);
   addChild(pc::ColorLayer::create({0, 0, 0, 150}), -1);
-  addPicture("UI/PauseUI/main_font_continue.png", centre() + pc::Vec2{0, 250});
-  addButton("UI/PauseUI/main_btn_line3.png", centre() + pc::Vec2{0, 100}, 1);
+  // Moves are sold only for a board they let the player play on: after a loss on a board with no
+  // chain and no repair, extra moves would be paid for and could never be used.
+  if (!gameScene || gameScene->movesWouldHelp()) {
+    addPicture("UI/PauseUI/main_font_continue.png", centre() + pc::Vec2{0, 250});
+    addButton("UI/PauseUI/main_btn_line3.png", centre() + pc::Vec2{0, 100}, 1);
+  }
   addButton("UI/PauseUI/main_btn_over.png", centre() + pc::Vec2{0, -50}, 2);
 }
 

@@ -1,6 +1,8 @@
 // LoseLayer: the dialog over a level whose moves ran out. It offers three more moves for 70
 // coins (the coin shop opens over it when the player has fewer) or giving up, which goes back to
 // the map with the level's start dialog open. The life spent on the level is not given back.
+// A level lost on a board that no moves would make playable (no chain and no repair) is offered
+// giving up only.
 //
 //   addChild(LoseLayer::create(this), 2000);   // GameScene, when the level is lost
 //
@@ -15,9 +17,6 @@ class LoseLayer : public PopupLayer {
  public:
   static LoseLayer* create(GameScene* scene) { return pc::makeAutoreleased<LoseLayer>(scene); }
   bool init(GameScene* scene);
-
-  GameScene* getGameScene() const { return gameScene; }
-  void setGameScene(GameScene* scene) { gameScene = scene; }
 
   void touchDownAction(pc::Ref* sender) override;
   void buyMovesTouchDownAction(pc::Node* button);

@@ -23,8 +23,6 @@ void addGameStartOptions(CLI::App& app) {
       ->check(CLI::Range(1, 9999));
 }
 
-int requestedStartLevel() { return startLevel; }
-
 bool requestedLevelExists() {
   if (startLevel < 1) return true;
   const std::string file = LevelManager::levelFileName(startLevel);
@@ -32,7 +30,6 @@ bool requestedLevelExists() {
   std::fprintf(stderr, "petchain: there is no level %d (no %s)\n", startLevel, file.c_str());
   return false;
 }
-void setRequestedStartLevel(int level) { startLevel = level; }
 
 int openingLevel() { return startLevel >= 1 ? startLevel : 0; }
 

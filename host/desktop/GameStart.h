@@ -18,10 +18,6 @@ class Scene;
 
 // Adds "--level N": start straight in level N's play screen (progress and lives unchanged).
 void addGameStartOptions(CLI::App& app);
-// The level asked for with --level, or 0 when none was.
-int requestedStartLevel();
-void setRequestedStartLevel(int level);
-
 // False, after saying so on standard error, when --level names a level that has no level file
 // (the game would open an empty board that never ends). The resource folders must be set.
 bool requestedLevelExists();

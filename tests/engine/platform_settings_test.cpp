@@ -20,12 +20,15 @@
 
 #include "FaultyDisk.h"
 #include "Files.h"
+#include "KilledChild.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
 namespace fs = std::filesystem;
 using pc::Settings;
+using pc::test::KilledChild;
+using pc::test::killMidway;
 using pc::test::TempFolder;
 
 namespace {
@@ -525,31 +528,13 @@ TEST_F(SettingsTest, AKilledWriterNeverLosesAReturnedSet) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> killAfterMicros(0, 12000);
   for (int trial = 1; trial <= kTrials; ++trial) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      writeUntilKilled(db, trial, fds[1]);
-    }
-    close(fds[1]);
-    std::vector<int> reported;
-    int i;
     const bool midStream = trial % 2 == 1;
-    if (midStream) {
-      ASSERT_EQ(read(fds[0], &i, sizeof i), static_cast<ssize_t>(sizeof i)) << "trial " << trial;
-      reported.push_back(i);
-    }
     const int delay = killAfterMicros(random);
-    usleep(static_cast<useconds_t>(delay));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the writer failed on its own";
-
-    while (read(fds[0], &i, sizeof i) == sizeof i) reported.push_back(i);
-    close(fds[0]);
+    const KilledChild run =
+        killMidway([&](int reportFd) { writeUntilKilled(db, trial, reportFd); }, midStream, delay);
+    ASSERT_TRUE(run.started) << "trial " << trial;
+    ASSERT_TRUE(run.killed) << "trial " << trial << ": the writer failed on its own";
+    const std::vector<int>& reported = run.reported;
 
     CapturedLog log;
     Settings& s = Settings::shared();

@@ -30,6 +30,7 @@ constexpr int kDiamondRight = 947;    // the same, the diamond at (1,2)
 constexpr int kTwoHoles = 944;        // 5 x 3; holes (2,1) and (2,3) under stones, one G at (1,2) between
 constexpr int kHighExit = 945;        // 3 x 4; entry (1,2) with a piece, its exit (1,0) over two empty cells
 constexpr int kGapOverEntry = 946;    // 3 x 5; entry (2,0) with a piece, its exit (4,2) taken, (1,0) empty
+constexpr int kPortalLoop = 951;      // 1 x 4; entry (3,0) holding R, its exit (0,0) above it
 constexpr int kShippedWalls = 6;      // the shipped level with "W" cells
 constexpr int kLateDiamond = 931;  // play-screen fixture: one move, one diamond that lands, then slides down
 
@@ -107,6 +108,20 @@ TEST_F(BoardRefill, PieceOnAPortalEntryWaitsWhileTheExitIsTaken) {
   harness.stepSeconds(1);
   EXPECT_EQ(at(1, 0), waiting) << "neither through the portal nor down";
   EXPECT_NE(at(2, 0), nullptr) << "the cell below it is filled from the side";
+}
+
+// An exit above its entry in one column would carry a piece round for ever: a piece goes through
+// one entry at most once a move, then waits on it, and input returns.
+TEST_F(BoardRefill, APortalLoopEndsWithThePieceWaitingOnItsEntry) {
+  load(kPortalLoop);
+  pc::RefPtr<AnimalObj> red(at(3, 0));
+  playMove({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_EQ(at(3, 0), red.get()) << "once round the loop, back on the entry";
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(at(r, 0), nullptr) << "nothing enters below the exit from above";
+  EXPECT_TRUE(harness.logContains("portal"));
+  // It stays there while no move is made.
+  harness.stepSeconds(1);
+  EXPECT_EQ(at(3, 0), red.get());
 }
 
 TEST_F(BoardRefill, APieceFallsOntoAWaitingPortalEntry) {

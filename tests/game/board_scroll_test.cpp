@@ -3,10 +3,13 @@
 //
 // Fixture levels (tests/fixtures/levels/scroll), 7 columns, 9 rows in view: 940 has 14 file rows
 // with scarecrows at file rows 7 and 10 (column 3), file row 9 all Y and no cell at file row 12,
-// column 3; 942 is its first 10 rows; 941 its first 9.
+// column 3; 942 is its first 10 rows; 941 its first 9. 943 is 3 x 3 with 3 rows below: greens
+// round a scarecrow at (1, 1). 944 is 3 x 2 with 4 rows below and a scarecrow at file row 3.
+// 945 is 3 x 3 with two rows below; file row 3 holds "d", "D" on an "x" tile and "D" on "X".
 #include <vector>
 
 #include "board/PreviewLayer.h"
+#include "board/ShockObj.h"
 #include "board_support.h"
 
 namespace {
@@ -14,6 +17,9 @@ namespace {
 constexpr int kDigging = 940;
 constexpr int kAsTallAsTheBoard = 941;
 constexpr int kOneRowMore = 942;
+constexpr int kLastScroll = 943;
+constexpr int kTwoRows = 944;
+constexpr int kLowerCaseBelow = 945;
 
 // Stands for a button of the play screen: takes every touch that reaches it at priority -500.
 class TouchProbe : public pc::Layer {
@@ -155,6 +161,46 @@ TEST_F(ScrollTest, DigsOneRowAtATimeWhileNoScarecrowStandsInTheUpperRows) {
   EXPECT_EQ(board->boxAt(7, 3), nullptr);
   EXPECT_EQ(board->shockAt(7, 3), nullptr);
   EXPECT_NE(board->shockAt(7, 2), nullptr);
+}
+
+// A spirit waits while the board digs; the scroll that brings in the last file row must not take
+// its landing with it: it lands once the pieces are still.
+TEST_F(ScrollTest, ASpiritLandsAfterTheScrollToTheLastRow) {
+  load(kLastScroll);
+  // Seven greens round the scarecrow: their spirit, and the scarecrow gone, the board digs three
+  // rows down.
+  drawChain({{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}});
+  digUntilStill();
+  ASSERT_EQ(board->rowOffset, 3);
+  harness.stepSeconds(1);
+  int supergems = 0, spirits = 0;
+  for (AnimalObj* p : board->animals) supergems += p && p->getAnimalFunction() != None;
+  for (pc::Node* child : board->children()) spirits += dynamic_cast<ShockObj*>(child) != nullptr;
+  EXPECT_EQ(supergems, 1);
+  EXPECT_EQ(spirits, 0);
+}
+
+// The top row is always looked at: on a board two rows high a rising scarecrow stops there, so
+// it can still be splatted, instead of being scrolled away uncounted.
+TEST_F(ScrollTest, OnATwoRowBoardARisingScarecrowStopsInTheTopRow) {
+  load(kTwoRows);
+  digUntilStill();
+  EXPECT_EQ(board->rowOffset, 3);
+  ASSERT_NE(at(0, 1), nullptr);
+  EXPECT_EQ(at(0, 1)->getAnimalType(), Scarecrow);
+  EXPECT_EQ(board->scarecrowCount, 1);
+}
+
+// Rows below the board rise in read by upper-case letters only: the digging target counts the
+// scarecrows that arrive, not a lower-case one or one on a lower-case tile.
+TEST_F(ScrollTest, TheDiggingTargetCountsOnlyScarecrowsThatRiseIn) {
+  load(kLowerCaseBelow);
+  EXPECT_EQ(board->scarecrowCount, 1);
+  digUntilStill();
+  ASSERT_EQ(board->rowOffset, 2);
+  int scarecrows = 0;
+  for (AnimalObj* p : board->animals) scarecrows += p && p->getAnimalType() == Scarecrow;
+  EXPECT_EQ(scarecrows, board->scarecrowCount);
 }
 
 TEST_F(ScrollTest, ChainBeingDrawnIsCancelledByAScroll) {

@@ -17,6 +17,8 @@ constexpr int kFull = 936;            // 3 x 3; a scarecrow at (2,1) among anima
 constexpr int kStalemate = 937;       // 3 x 3 of animals, none beside two of its colour
 constexpr int kChangingMiddle = 938;  // the same with a changing animal in the middle
 constexpr int kAlone = 930;           // play-screen fixture: every animal alone among scarecrows
+constexpr int kColoursOnly = 952;     // play-screen fixture: G, colours, R over stones
+constexpr int kCagedMiddle = 950;     // 937's board on a cage level, its middle pet caged (5)
 
 class BoardStalemate : public BoardPlay {};
 
@@ -90,6 +92,28 @@ TEST_F(BoardStalemate, TheRepairRecoloursTwoNeighboursOfOneAnimal) {
   }
 }
 
+// On a cage level the repair may recolour the caged pet, but it stays caged with its strength:
+// the level's one cage is what the objective needs.
+TEST_F(BoardStalemate, OnACageLevelARecolouredCageStaysACage) {
+  int recolouredTheCage = 0;
+  for (int strength : {5, 1}) {  // as the file has it, and hit down to its last point
+    for (long seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(testing::Message() << "strength " << strength << ", seed " << seed);
+      load(kCagedMiddle, seed, false);
+      ASSERT_EQ(at(1, 1)->getAnimalStateType(), Cell);
+      at(1, 1)->setLevel(strength);
+      harness.stepSeconds(0.6);  // the check runs 0.5 s after set-up
+      ASSERT_FALSE(board->CheckGameStalemate()) << "the repair made a chain";
+      AnimalObj* middle = at(1, 1);
+      recolouredTheCage += middle->getAnimalType() != B;
+      EXPECT_EQ(middle->getAnimalStateType(), Cell);
+      EXPECT_EQ(middle->getLevel(), strength);
+      EXPECT_NE(middle->cageSprite(), nullptr);
+    }
+  }
+  EXPECT_GT(recolouredTheCage, 0) << "no seed recoloured the caged pet";
+}
+
 TEST_F(BoardStalemate, WhileAPieceMovesTheCheckWaits) {
   load(kStalemate);
   const auto before = snapshot();
@@ -133,6 +157,18 @@ TEST_F(SceneStalemate, ABoardWithoutAnyRepairIsLost) {
   // Nothing on the board was changed.
   EXPECT_EQ(board->animalAt(0, 0)->getAnimalType(), G);
   EXPECT_EQ(board->animalAt(2, 2)->getAnimalType(), B);
+}
+
+// The stalemate test leaves the colours piece out; a board whose only chain runs through one is
+// not lost for want of a repair: the chain can still be drawn.
+TEST_F(SceneStalemate, AChainThroughAColoursPieceKeepsTheLevelGoing) {
+  open(kColoursOnly);
+  harness.stepSeconds(0.6);
+  ASSERT_EQ(play->outcome, GameScene::Outcome::Playing);
+  EXPECT_TRUE(board->canBePlayed());
+  const int moves = play->movesLeft;
+  playChain({{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(play->movesLeft, moves - 1);
 }
 
 }  // namespace

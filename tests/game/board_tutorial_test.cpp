@@ -87,6 +87,28 @@ TEST_F(TutorialTest, StepRaisesTheMaskedPetsAndShowsTheFingerAndTheGuide) {
   EXPECT_EQ(line->string(), UINameUtil::sharedUINameUtil()->getUIName("tut_7_1"));
 }
 
+// A masked piece cannot be joined whatever comes before it: neither a masked pet after a colours
+// piece nor a masked colours piece. Level 20: columns 0 and 1 are raised, 2 and 3 masked.
+TEST_F(TutorialTest, AMaskedPieceIsNotJoinedThroughAColoursPiece) {
+  struct Case {
+    const char* name;
+    int row;  // the chain (row, 0), (row, 1), (row, 2) is drawn; (row, 2) is masked
+  };
+  const Case cases[] = {{"a masked colours piece after two greens", 0},
+                        {"a masked red after a raised colours piece", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(20);
+    ASSERT_FALSE(at(c.row, 2)->getIsEnabled());
+    harness.touchDown(centre(c.row, 0));
+    harness.touchMove(centre(c.row, 1));
+    harness.touchMove(centre(c.row, 2));
+    EXPECT_EQ(board->chain.size(), 2u);
+    EXPECT_FALSE(at(c.row, 2)->getIsSelect());
+    harness.touchUp(centre(c.row, 2));
+  }
+}
+
 TEST_F(TutorialTest, StepRefusesAWrongOrShortChainAndMovesOnWithTheRightOne) {
   struct Case {
     const char* what;

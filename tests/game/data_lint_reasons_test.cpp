@@ -46,6 +46,16 @@ std::string level(const std::string& tiles, const std::string& newTiles, const s
                   const std::string& newPieces) {
   return replaced(level(tiles, newTiles), pieces, newPieces);
 }
+// The clean level with `below` rows of plain cells under the board.
+std::string tallLevel(int below) {
+  std::string tiles, pieces;
+  for (int i = 0; i < below; ++i) {
+    tiles += R"(, ["X", "X", "X"])";
+    pieces += R"(, ["@", "@", "@"])";
+  }
+  return level(R"(["X", "X", "X"]],)", R"(["X", "X", "X"])" + tiles + "],", R"(["@", "@", "B"]])",
+               R"(["@", "@", "B"])" + pieces + "]");
+}
 std::string tutorial(const std::string& from, const std::string& to) {
   return replaced(kCleanTutorial, from, to);
 }
@@ -142,6 +152,22 @@ std::vector<LintCase> levelCases() {
            level(R"(["X", "J", "X"])", R"(["X>1,0", "J", "X"])", R"(["@", "@", "B"])", R"(["@", " ", "B"])"),
            R"(["X", "X", "X"]],)", R"(["X", "", "X"]],)"),
        {"board.tiles[1][0]: portal exit (column 1, file row 2) has no cell"}},
+      {"portal to itself",
+       "JSON/level_0001.json",
+       level(R"(["X", "J", "X"])", R"(["X>0,1", "J", "X"])"),
+       {"board.tiles[1][0]: portal exit is its own entry"}},
+      {"portal exit above its entry",
+       "JSON/level_0001.json",
+       level(R"(["X", "X", "X"]],)", R"(["X>0,2", "X", "X"]],)"),
+       {"board.tiles[2][0]: pieces from this portal's exit fall back onto its entry: the portals lead round a "
+        "loop"}},
+      {"two portals leading round",
+       "JSON/level_0001.json",
+       level(R"(["X", "J", "X"])", R"(["X>2,2", "J", "X>0,2"])"),
+       {"board.tiles[1][0]: pieces from this portal's exit fall back onto its entry: the portals lead round a "
+        "loop",
+        "board.tiles[1][2]: pieces from this portal's exit fall back onto its entry: the portals lead round a "
+        "loop"}},
       {"pieces rows differ",
        "JSON/level_0001.json",
        level(R"(, ["@", "@", "B"]])", "]"),
@@ -178,6 +204,37 @@ std::vector<LintCase> levelCases() {
        "JSON/level_0001.json",
        level(R"(["R", "G", "@"])", R"(["R", "D4", "@"])"),
        {"board.pieces[1][1]: strength 4 of \"D4\" is above 3"}},
+      {"slime stronger than 1",
+       "JSON/level_0001.json",
+       level(R"(["R", "G", "@"])", R"(["R", "#2", "@"])"),
+       {"board.pieces[1][1]: slime strength 2 of \"#2\" is above 1: such a slime is never removed"}},
+      {"cage beyond its plate",
+       "JSON/level_0001.json",
+       level(R"(["R", "G", "@"])", R"(["R", "G100", "@"])"),
+       {"board.pieces[1][1]: cage strength 100 of \"G100\" is above 99, more than the cage's plate shows"}},
+      {"bomb beyond its plate",
+       "JSON/level_0001.json",
+       level(R"(["R", "G", "@"])", R"(["R", "@B100", "@"])"),
+       {"board.pieces[1][1]: countdown 100 of \"@B100\" is above 99, more than the bomb's plate shows"}},
+      {"rows below that never rise in",
+       "JSON/level_0001.json",
+       level(R"(["X", "X", "X"]],)", R"(["X", "X", "X"], ["X", "x", "X"]],)", R"(["@", "@", "B"]])",
+             R"(["@", "@", "B"], ["d", "D", "@B"]])"),
+       {"board.pieces[3][0]: piece \"d\" below the visible rows never rises into view",
+        "board.tiles[3][1]: tile \"x\" below the visible rows never rises into view (rising rows know W, X, E, J "
+        "and A)",
+        "board.pieces[3][2]: piece \"@B\" below the visible rows rises in without its state letter"}},
+      {"lost at once",
+       "JSON/level_0001.json",
+       level(R"("pieces": [["@", "@", "@"], ["R", "G", "@"], ["@", "@", "B"]])",
+             R"("pieces": [["@", "D", "@"], ["D", "D", "D"], ["@", "D", "B"]])"),
+       {"board: no pet can stand beside two others at the start: no chain and no repair, so the level is lost at "
+        "once"}},
+      {"a long preview",
+       "JSON/level_0001.json",
+       tallLevel(21),
+       {"board.tiles: 21 rows below the board make a preview of 4.2 s; keep it within 4 s (at most 20 rows "
+        "below)"}},
       {"spawn chance missing",
        "JSON/level_0001.json",
        level(R"("gemSpawnChance": {"G": 25, "R": 25, "Y": 25, "P": 25, "B": 0},)", ""),
@@ -420,6 +477,7 @@ TEST(LintReasons, Tables) {
 
 TEST(LintReasons, TheCleanFilesPass) {
   expectWholeOutput({"clean level", "JSON/level_0001.json", kCleanLevel, {}});
+  expectWholeOutput({"a preview of 4 s", "JSON/level_0001.json", tallLevel(20), {}});
   expectWholeOutput({"clean tutorial", "JSON/tutorial_0001.json", kCleanTutorial, {}});
 }
 

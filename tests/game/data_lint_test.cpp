@@ -100,7 +100,7 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     EXPECT_NE(run.out.find(file + ":" + c.says + "\n"), std::string::npos) << run.out;
   }
 
-  // 1,024 rows are still a board the game loads.
+  // 1,024 rows are still a board the game loads; only its preview is far too long.
   const std::string deepest = variantOfCleanLevel(folder, "level_0994.json", [](Json::Value& l) {
     Json::Value& board = l["board"];
     while (board["tiles"].size() < 1024) {
@@ -109,8 +109,9 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
     }
   });
   const pc::test::ToolRun deep = lint(deepest);
-  EXPECT_EQ(deep.exitCode, 0);
-  EXPECT_EQ(deep.out, "");
+  EXPECT_EQ(deep.out, deepest +
+                          ":board.tiles: 1015 rows below the board make a preview of 203.0 s; keep it within 4 s (at "
+                          "most 20 rows below)\n");
 }
 
 TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {

@@ -3,8 +3,6 @@
 // CI runs 100 trials on a fixed seed; tests/stress/progress-kills runs 1,000 on a new seed each
 // time (PETCHAIN_KILL_TRIALS, PETCHAIN_KILL_SEED).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "KilledChild.h"
 #include "data/UserData.h"
 #include "data_files.h"
 
@@ -78,30 +77,13 @@ TEST_F(ProgressKills, NoReturnedWriteIsLostAndNoFirstRunIsHalfDone) {
     const bool firstRun = trial % 2 == 1;  // every other trial starts from no store at all
     if (firstRun)
       for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      playUntilKilled(db, trial, fds[1]);
-    }
-    close(fds[1]);
     // Half the kills come at a moment from the start (mostly within the first run or the
     // opening), half at a moment after the start returned (in the middle of play).
-    std::vector<int> reported;
-    if (trial % 4 >= 2) {
-      int i;
-      ASSERT_EQ(read(fds[0], &i, sizeof i), static_cast<ssize_t>(sizeof i)) << "trial " << trial;
-      reported.push_back(i);
-    }
-    usleep(static_cast<useconds_t>(killAfterMicros(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the game failed on its own";
-    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) reported.push_back(i);
-    close(fds[0]);
+    const pc::test::KilledChild run = pc::test::killMidway(
+        [&](int reportFd) { playUntilKilled(db, trial, reportFd); }, trial % 4 >= 2, killAfterMicros(random));
+    ASSERT_TRUE(run.started) << "trial " << trial;
+    ASSERT_TRUE(run.killed) << "trial " << trial << ": the game failed on its own";
+    const std::vector<int>& reported = run.reported;
     const bool firstRunReturned = !reported.empty();
     if (firstRun && !firstRunReturned) ++tally.firstRunsKilled;
 

@@ -85,6 +85,42 @@ TEST_F(LoseDialog, GivingUpReturnsToTheLevelsStartAndBackDoesNothing) {
   EXPECT_EQ(user->GetUserLives(), lives);  // the life spent is not given back
 }
 
+// Extra moves are offered only where they can be played: a level lost on a board with no chain
+// and no repair (at once, or once its moves ran out) offers giving up only.
+TEST_F(LoseDialog, NoMovesAreSoldForABoardThatCannotBePlayed) {
+  struct Case {
+    const char* name;
+    int level;
+    bool leaveAPairOnly;  // turn all pets but a green pair into scarecrows before the moves run out
+    bool offered;
+  };
+  const Case cases[] = {{"moves out on a playable board", 4, false, true},
+                        {"moves out on a board left with a pair only", 4, true, false},
+                        {"lost at once: every pet alone among scarecrows", 930, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user->SetUserGold(70);
+    open(c.level);
+    if (c.level == 930) {
+      harness.stepSeconds(0.6);  // the stalemate check ends the level
+    } else {
+      if (c.leaveAPairOnly) {
+        for (AnimalObj* p : board->animals) p->setAnimalType(Scarecrow);
+        board->animalAt(0, 0)->setAnimalType(G);
+        board->animalAt(0, 1)->setAnimalType(G);
+      }
+      play->movesLeft = 0;
+      EXPECT_TRUE(play->CheckGameOver());
+      harness.stepFrames(1);
+    }
+    ASSERT_EQ(play->outcome, GameScene::Outcome::Lost);
+    LoseLayer* dialog = child<LoseLayer>(play);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(button(dialog, 1) != nullptr, c.offered);
+    EXPECT_NE(button(dialog, 2), nullptr) << "giving up is always there";
+  }
+}
+
 class PauseDialog : public DialogTest {
  protected:
   PauseLayer* pause(int level) {

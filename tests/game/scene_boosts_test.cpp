@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/ShockObj.h"
+#include "data/LevelManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "scene_support.h"
@@ -100,6 +101,14 @@ TEST_F(SceneBoosts, EachBoostFiresBeforeTheFirstTouch) {
     }
     for (const std::string& sound : c.sounds) EXPECT_GE(harness.effectCount(sound), 1) << sound;
   }
+}
+
+// A move limit from the file is kept within the game's bound, so the three extra moves always
+// add three (at the int limit they used to wrap round to no moves at all).
+TEST_F(SceneBoosts, ExtraMovesOnAHugeMoveLimitAddThree) {
+  open(951, kMoves);  // the file's move limit is 2147483647
+  EXPECT_EQ(play->movesLeft, LevelManager::kMaxMoveLimit + 3);
+  EXPECT_TRUE(harness.logContains("moveLimit 2147483647 is outside 0..999"));
 }
 
 TEST_F(SceneBoosts, TheIconsStandSideBySideAboveTheBoard) {

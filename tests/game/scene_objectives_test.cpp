@@ -100,6 +100,17 @@ TEST_F(SceneObjectives, JellyCountsTheLastLayerOnly) {
   EXPECT_EQ(board->boxAt(7, 0)->getLevel(), 1);
 }
 
+// Any piece that takes the last jelly layer off its cell counts that cell, a colours piece too:
+// otherwise a jelly cell cleared under one could never be counted again.
+TEST_F(SceneObjectives, JellyClearedUnderAColoursPieceCounts) {
+  open(950);  // one jelly cell, under the colours piece between two greens
+  ASSERT_EQ(board->animalAt(0, 1)->getAnimalType(), Colours);
+  playChain({{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(play->collected, 1);
+  EXPECT_TRUE(play->targetReached);
+  EXPECT_EQ(board->boxAt(0, 1)->getAnimalBoxType(), AnimalBoxType::Normal);
+}
+
 TEST_F(SceneObjectives, RecipeStepsFollowInOrder) {
   open(14);  // three reds, then three greens
   EXPECT_EQ(play->targetLabel->string(), "0:2");

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "Bands.h"
-#include "ChainFinder.h"
+#include "board/ChainFinder.h"
 #include "Persona.h"
 #include "Play.h"
 #include "Report.h"
@@ -30,9 +30,9 @@ const std::string kBotLevels =
     "/levels/bot";  // 1: chains; 6: won at once; 8: none at first; 9: a trapped diamond
 const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
 
-std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<bot::Chain>& chains) {
+std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<board::Chain>& chains) {
   std::set<std::vector<std::pair<int, int>>> out;
-  for (const bot::Chain& chain : chains) {
+  for (const board::Chain& chain : chains) {
     std::vector<std::pair<int, int>> cells;
     for (const sim::Cell& cell : chain) cells.emplace_back(cell.row, cell.col);
     out.insert(cells);
@@ -54,7 +54,7 @@ TEST(BotChains, FindsExactlyTheChainsTheBoardAllows) {
   // G G G / R R Y / B P Y: only the green row links three, in either direction.
   const auto session = startLevelOne(kBotLevels);
   ASSERT_TRUE(session->runUntilInputReady());
-  const auto found = asSet(bot::findChains(*session->board()));
+  const auto found = asSet(board::findChains(*session->board()));
   const std::set<std::vector<std::pair<int, int>>> expected = {{{0, 0}, {0, 1}, {0, 2}},
                                                                {{0, 2}, {0, 1}, {0, 0}}};
   EXPECT_EQ(found, expected);
@@ -64,11 +64,11 @@ TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
   const auto session = startLevelOne(kSceneLevels);
   ASSERT_TRUE(session->runUntilInputReady());
   const GameLayer& board = *session->board();
-  const bot::FinderLimits limits{.maxChains = 500, .nodesPerStart = 50, .maxLength = 8};
-  const std::vector<bot::Chain> chains = bot::findChains(board, limits);
+  const board::FinderLimits limits{.maxChains = 500, .nodesPerStart = 50, .maxLength = 8};
+  const std::vector<board::Chain> chains = board::findChains(board, limits);
   ASSERT_FALSE(chains.empty());
   EXPECT_LE(chains.size(), 500u);
-  for (const bot::Chain& chain : chains) {
+  for (const board::Chain& chain : chains) {
     ASSERT_GE(chain.size(), 3u);
     ASSERT_LE(chain.size(), 8u);
     std::set<std::pair<int, int>> seen;
@@ -86,7 +86,7 @@ TEST(BotChains, EveryChainFoundIsDrawableAndTheSearchStaysBounded) {
 // A finder and a chooser are kept from move to move so that their storage is reused: each
 // board must still be seen as a fresh search and valuation see it, even after a larger board.
 TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
-  bot::ChainFinder finder;
+  board::ChainFinder finder;
   bot::ChainChooser chooser(bot::Persona::Careful);
   std::mt19937 random(1);
   for (const std::string& folder : {kSceneLevels, kBotLevels, kSceneLevels}) {
@@ -94,8 +94,8 @@ TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
     ASSERT_TRUE(session->runUntilInputReady());
     const GameLayer& board = *session->board();
     const GameScene& play = *session->scene();
-    const std::vector<bot::Chain> fresh = bot::findChains(board);
-    const bot::ChainList& kept = finder.find(board);
+    const std::vector<board::Chain> fresh = board::findChains(board);
+    const board::ChainList& kept = finder.find(board);
     ASSERT_EQ(kept.size(), fresh.size()) << folder;
     std::size_t best = 0;
     for (std::size_t i = 0; i < fresh.size(); ++i) {
@@ -120,11 +120,11 @@ void playAlongsideGreedy(bot::ChainChooser& human, int moves, Check check) {
   options.level = 45;
   const auto session = std::make_unique<sim::Session>(options);
   session->start();
-  bot::ChainFinder finder;
+  board::ChainFinder finder;
   bot::ChainChooser greedy(bot::Persona::Greedy);
   std::mt19937 greedyRandom(7), humanRandom(7);
   for (int move = 0; move < moves && session->runUntilInputReady() && !session->levelEnded(); ++move) {
-    const bot::ChainList& chains = finder.find(*session->board());
+    const board::ChainList& chains = finder.find(*session->board());
     if (chains.empty()) break;
     const std::size_t g = greedy.choose(chains, *session->board(), *session->scene(), greedyRandom);
     const std::size_t h = human.choose(chains, *session->board(), *session->scene(), humanRandom);
@@ -138,7 +138,7 @@ TEST(BotHuman, WithoutLimitsOrNoiseItChoosesExactlyAsGreedy) {
   bot::ChainChooser human(bot::Persona::Human,
                           {.startsLooked = 0, .longestChain = 0, .noise = 0, .shortChainChance = 0});
   int boards = 0;
-  playAlongsideGreedy(human, 12, [&](const bot::ChainList&, std::size_t greedy, std::size_t chosen) {
+  playAlongsideGreedy(human, 12, [&](const board::ChainList&, std::size_t greedy, std::size_t chosen) {
     EXPECT_EQ(chosen, greedy) << "board " << boards;
     ++boards;
   });
@@ -149,7 +149,7 @@ TEST(BotHuman, APersonsLimitsHold) {
   const bot::HumanTraits traits{.startsLooked = 2, .longestChain = 4, .noise = 0.5, .shortChainChance = 0};
   bot::ChainChooser human(bot::Persona::Human, traits);
   int differs = 0;
-  playAlongsideGreedy(human, 12, [&](const bot::ChainList& chains, std::size_t greedy, std::size_t chosen) {
+  playAlongsideGreedy(human, 12, [&](const board::ChainList& chains, std::size_t greedy, std::size_t chosen) {
     EXPECT_LE(chains[chosen].size(), 4u);
     if (chosen != greedy) ++differs;
   });

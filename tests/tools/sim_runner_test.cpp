@@ -133,6 +133,21 @@ TEST(SimScript, EveryCommandReads) {
 }
 
 // The wall clock starts where --clock puts it, moves with game time, and jumps at "clock +N".
+// A script can wait for the waiting player's hint and read its cells in the dump.
+TEST(SimRunner, TheDumpShowsTheHintedCellsOnceTheHintShows) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"), "wait 1\ndump\nwait 5\ndump\n");
+  ASSERT_EQ(runSim("--level 4 --resources " + kLevels + " " + dir.file("script"), dir), 0) << readFile(dir.file("err"));
+  std::istringstream lines(readFile(dir.file("out")));
+  std::string early, late;
+  std::getline(lines, early);
+  std::getline(lines, late);
+  EXPECT_EQ(parse(early)["hint"], Json::Value(Json::arrayValue));
+  const Json::Value hint = parse(late)["hint"];
+  ASSERT_GE(hint.size(), 3u) << late.substr(0, 200);
+  for (const Json::Value& cell : hint) EXPECT_TRUE(cell.isArray() && cell.size() == 2 && cell[0].isInt());
+}
+
 TEST(SimRunner, TheWallClockStartsAtTheGivenMomentAndJumpsForward) {
   TempDir dir("sim");
   writeFile(dir.file("script"), "dump\nwait 2\ndump\nclock +1800\ndump\n");
@@ -224,6 +239,18 @@ TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
   EXPECT_NE(readFile(dir.file("err")).find("script:3: unknown command \"fly\""), std::string::npos)
       << readFile(dir.file("err"));
   EXPECT_EQ(readFile(dir.file("out")), "");
+}
+
+// As the desktop game does: a level without a file is named and the run exits 1 without playing.
+TEST(SimRunner, ALevelWithoutAFileExitsWith1) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"), "dump\n");
+  EXPECT_EQ(runSim("--level 9999 --resources " + kLevels + " " + dir.file("script"), dir), 1);
+  EXPECT_NE(readFile(dir.file("err")).find("petchain-sim: there is no level 9999 (no JSON/level_9999.json)"),
+            std::string::npos)
+      << readFile(dir.file("err"));
+  EXPECT_EQ(readFile(dir.file("out")), "");
+  EXPECT_EQ(runSim("--level 4 --resources " + kLevels + " " + dir.file("script"), dir), 0);
 }
 
 TEST(SimSession, TheDumpShowsTheMoveAndWhatItPlayed) {

@@ -11,12 +11,30 @@
 #include <cairo.h>
 
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace artgen {
 
 using DrawFn = std::function<void(cairo_t*, int width, int height)>;
+using GlyphFn = std::function<void(cairo_t*, char glyph, int width, int height)>;
+
+// A picture's size as the game lays it out (the *Sizes.h tables, which a test walks too).
+struct PictureSize {
+  const char* path;
+  int width;
+  int height;
+};
+
+// A digit atlas's glyph size as the game lays it out.
+struct GlyphSize {
+  const char* path;
+  int glyphWidth;
+  int glyphHeight;
+  const char* glyphs = "0123456789:";  // left to right, starting at '0'
+};
 
 struct Picture {
   std::string
@@ -44,7 +62,7 @@ struct DigitAtlas {
   int glyphWidth = 0;
   int glyphHeight = 0;
   std::string glyphs = "0123456789:";  // drawn left to right in this order
-  std::function<void(cairo_t*, char glyph, int width, int height)> drawGlyph;
+  GlyphFn drawGlyph;
 };
 
 struct ArtCatalog {
@@ -57,6 +75,27 @@ struct ArtCatalog {
     std::function<std::string()> contents;
   };
   std::vector<TextFile> textFiles;
+
+  // True when a picture or atlas of `path` is listed already (a module that shares a picture
+  // with another draws it only when the other did not).
+  bool has(const std::string& path) const {
+    for (const Picture& p : pictures)
+      if (p.path == path) return true;
+    for (const DigitAtlas& a : atlases)
+      if (a.path == path) return true;
+    return false;
+  }
+  // Adds each picture of `sizes` that `drawings` has a drawing for, in the order of `sizes`.
+  void addDrawn(std::span<const PictureSize> sizes, const std::map<std::string, DrawFn>& drawings) {
+    for (const PictureSize& size : sizes)
+      if (auto it = drawings.find(size.path); it != drawings.end())
+        pictures.push_back({size.path, size.width, size.height, it->second});
+  }
 };
+
+// The atlas of a listed glyph size, each glyph drawn by `drawGlyph`.
+inline DigitAtlas atlasOf(const GlyphSize& size, GlyphFn drawGlyph) {
+  return {size.path, size.glyphWidth, size.glyphHeight, size.glyphs, std::move(drawGlyph)};
+}
 
 }  // namespace artgen

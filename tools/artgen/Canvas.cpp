@@ -147,6 +147,14 @@ void body(cairo_t* cr, Rgb base, double cx, double cy, double radius) {
   outline(cr);
 }
 
+void raisedDisc(cairo_t* cr, double cx, double cy, double r, double drop, Rgb colour) {
+  ellipsePath(cr, cx, cy + drop, r, r);
+  fillFlat(cr, colour.darker(0.35));
+  cairo_new_path(cr);
+  ellipsePath(cr, cx, cy - 1, r - 1, r - 1);
+  body(cr, colour, cx, cy - 1, r);
+}
+
 namespace {
 
 // Fills an ellipse with a radial gradient from `colour` at `alpha` in the middle to clear at

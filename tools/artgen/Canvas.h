@@ -6,7 +6,7 @@
 // `fillAndOutline` and friends consume it. Example, a glossy outlined ball:
 //
 //   artgen::ellipsePath(cr, 50, 50, 40, 40);
-//   artgen::fillRadial(cr, 40, 35, 50, artgen::palette::sky.light(), artgen::palette::sky);
+//   artgen::fillRadial(cr, 40, 35, 50, artgen::palette::sky.lighter(), artgen::palette::sky);
 //   artgen::ellipsePath(cr, 50, 50, 40, 40);
 //   artgen::outline(cr);
 //   artgen::gloss(cr, 38, 30, 16, 9);
@@ -24,8 +24,6 @@ struct Rgb {
 
   Rgb lighter(double amount = 0.35) const;  // mixed towards white
   Rgb darker(double amount = 0.3) const;    // mixed towards black
-  Rgb light() const { return lighter(); }
-  Rgb dark() const { return darker(); }
 };
 
 constexpr Rgb hex(std::uint32_t rgb) {
@@ -81,6 +79,10 @@ void outline(cairo_t* cr, double width = kOutlineWidth, Rgb colour = palette::in
 // Fills the current path with a radial body gradient of `base` lit from the upper left, then
 // outlines it. The usual way to draw a body part.
 void body(cairo_t* cr, Rgb base, double cx, double cy, double radius);
+
+// A round button face of `colour` and radius r at (cx, cy), raised over its own darker lip
+// `drop` below it; the caller adds the gloss.
+void raisedDisc(cairo_t* cr, double cx, double cy, double r, double drop, Rgb colour);
 
 // A soft white highlight ellipse (the gloss on a round surface).
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.65);

@@ -283,11 +283,7 @@ void drawScoreMedal(cairo_t* cr, int w, int h) {
 
 void roundButton(cairo_t* cr, int w, int h, Rgb colour) {
   const double cx = w / 2.0, cy = h / 2.0, r = std::fmin(w, h) / 2.0 - 4;
-  ellipsePath(cr, cx, cy + 3, r, r);
-  fillFlat(cr, colour.darker(0.35));
-  cairo_new_path(cr);
-  ellipsePath(cr, cx, cy - 1, r - 1, r - 1);
-  body(cr, colour, cx, cy - 1, r);
+  raisedDisc(cr, cx, cy, r, 3, colour);
   gloss(cr, cx - r * 0.2, cy - r * 0.55, r * 0.45, r * 0.2);
 }
 

@@ -4,11 +4,13 @@
 // the play screen and its dialogs.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numbers>
 #include <string>
 
 #include "BoardLooks.h"
 #include "Canvas.h"
+#include "HudSizes.h"
 #include "Modules.h"
 #include "Pets.h"
 
@@ -96,27 +98,12 @@ void drawDigitGlyph(cairo_t* cr, char glyph, int w, int h, const DigitStyle& sty
   cairo_pattern_destroy(face);
 }
 
-void addDigits(ArtCatalog& catalog, const char* path, int w, int h, DigitStyle style) {
-  DigitAtlas atlas;
-  atlas.path = path;
-  atlas.glyphWidth = w;
-  atlas.glyphHeight = h;
-  atlas.drawGlyph = [style](cairo_t* cr, char glyph, int gw, int gh) {
-    drawDigitGlyph(cr, glyph, gw, gh, style);
-  };
-  catalog.atlases.push_back(atlas);
-}
-
 // ---- shared shapes ----------------------------------------------------------------------
 
 // A round glossy button face of `colour`, filling the picture.
 void roundButton(cairo_t* cr, int w, int h, Rgb colour) {
   const double cx = w / 2.0, cy = h / 2.0, r = std::fmin(w, h) / 2.0 - 3;
-  ellipsePath(cr, cx, cy + 2, r, r);
-  fillFlat(cr, colour.darker(0.35));
-  cairo_new_path(cr);
-  ellipsePath(cr, cx, cy - 1, r - 1, r - 1);
-  body(cr, colour, cx, cy - 1, r);
+  raisedDisc(cr, cx, cy, r, 2, colour);
   gloss(cr, cx - r * 0.25, cy - r * 0.5, r * 0.45, r * 0.22);
 }
 
@@ -446,46 +433,60 @@ void drawLightMaskVeil(cairo_t* cr, int, int) {
   cairo_paint(cr);
 }
 
-}  // namespace
-
-void addHudArt(ArtCatalog& catalog) {
-  auto& pics = catalog.pictures;
-  pics.push_back({"UI/GameUI/game_top_bg.png", 320, 116, drawTopPanel});
-  pics.push_back({"UI/GameUI/game_sun.png", 150, 150, drawSun});
-  pics.push_back({"UI/GameUI/main_btn_pause.png", 64, 64, drawPause});
-  pics.push_back({"UI/GameUI/game_score.png", 64, 64, drawScoreIcon});
-  pics.push_back({"UI/GameUI/game_jelly.png", 64, 64, drawJellyIcon});
-  pics.push_back({"UI/GameUI/game_skull.png", 64, 64, drawCageIcon});
-  pics.push_back({"UI/GameUI/game_item.png", 64, 64, drawGemIcon});
-  pics.push_back({"UI/GameUI/game_kong.png", 64, 64, drawEmptyIcon});
+// The drawing of each picture of this module, by path; the sizes are kPlayScreenPictures'.
+std::map<std::string, DrawFn> drawings() {
+  std::map<std::string, DrawFn> d = {
+      {"UI/GameUI/game_top_bg.png", drawTopPanel},
+      {"UI/GameUI/game_sun.png", drawSun},
+      {"UI/GameUI/main_btn_pause.png", drawPause},
+      {"UI/GameUI/game_score.png", drawScoreIcon},
+      {"UI/GameUI/game_jelly.png", drawJellyIcon},
+      {"UI/GameUI/game_skull.png", drawCageIcon},
+      {"UI/GameUI/game_item.png", drawGemIcon},
+      {"UI/GameUI/game_kong.png", drawEmptyIcon},
+      {"UI/GameUI/main_schedule_down.png", drawBarTrack},
+      {"UI/GameUI/main_schedule.png", drawBarFill},
+      {"UI/GameUI/main_schedule_top.png", drawBarMarker},
+      {"UI/GameUI/main_star.png", drawGaugeHoney},
+      {"UI/GameUI/main_star_down.png", drawGaugeEmpty},
+      {"UI/GameUI/main_star_won.png", drawGaugeWon},
+      {"UI/GameUI/skill_1.png", drawBoostMoves},
+      {"UI/GameUI/skill_2.png", drawBoostSupergem},
+      {"UI/GameUI/skill_3.png", drawBoostColourSplash},
+      {"UI/imgLastHurrahSplash.png", drawBonusSplash},
+      {"UI/finger.png", drawFinger},
+      {"UI/GameUI/charTutorialMsg.png", drawTutorialPanel},
+      {"UI/GameUI/charTutorialPet.png", drawGuide},
+      {"UI/white_bg.png", drawWhite},
+      {"UI/light_mask.png", drawLightMask},
+      {"UI/light_mask_bottom.png", drawLightMaskVeil},
+  };
   for (int type = 1; type <= 5; ++type) {
     char path[64];
     std::snprintf(path, sizeof path, "UI/GameUI/game_animal_%d.png", type);
-    pics.push_back({path, 100, 100, [type](cairo_t* cr, int w, int h) { drawAnimalIcon(cr, w, h, type); }});
+    d[path] = [type](cairo_t* cr, int w, int h) { drawAnimalIcon(cr, w, h, type); };
   }
-  pics.push_back({"UI/GameUI/main_schedule_down.png", 100, 22, drawBarTrack});
-  pics.push_back({"UI/GameUI/main_schedule.png", 100, 22, drawBarFill});
-  pics.push_back({"UI/GameUI/main_schedule_top.png", 30, 30, drawBarMarker});
-  pics.push_back({"UI/GameUI/main_star.png", 34, 34, drawGaugeHoney});
-  pics.push_back({"UI/GameUI/main_star_down.png", 34, 34, drawGaugeEmpty});
-  pics.push_back({"UI/GameUI/main_star_won.png", 40, 40, drawGaugeWon});
-  pics.push_back({"UI/GameUI/skill_1.png", 120, 120, drawBoostMoves});
-  pics.push_back({"UI/GameUI/skill_2.png", 120, 120, drawBoostSupergem});
-  pics.push_back({"UI/GameUI/skill_3.png", 120, 120, drawBoostColourSplash});
-  pics.push_back({"UI/imgLastHurrahSplash.png", 640, 240, drawBonusSplash});
-  pics.push_back({"UI/finger.png", 100, 120, drawFinger});
-  pics.push_back({"UI/GameUI/charTutorialMsg.png", 600, 240, drawTutorialPanel});
-  pics.push_back({"UI/GameUI/charTutorialPet.png", 160, 180, drawGuide});
-  pics.push_back({"UI/white_bg.png", 64, 64, drawWhite});
-  pics.push_back({"UI/light_mask.png", 128, 128, drawLightMask});
-  pics.push_back({"UI/light_mask_bottom.png", 72, 128, drawLightMaskVeil});
+  return d;
+}
 
+// The look of each atlas of kPlayScreenDigitAtlases, by path.
+DigitStyle styleOf(const std::string& path) {
   const Rgb white = palette::white, cream = palette::cream;
-  addDigits(catalog, "UI/GameUI/game_num_2.png", 16, 28, {white, cream, Separator::Times});
-  addDigits(catalog, "UI/GameUI/main_num_2.png", 18, 28, {white, cream, Separator::Slash});
-  addDigits(catalog, "UI/main_num_1.png", 26, 36, {white, hex(0xfff0b0), Separator::Colon});
-  addDigits(catalog, "UI/TopUI/live_num_time.png", 40, 54,
-            {palette::gold.lighter(0.5), hex(0xffa928), Separator::Colon});
+  if (path == "UI/GameUI/game_num_2.png") return {white, cream, Separator::Times};
+  if (path == "UI/GameUI/main_num_2.png") return {white, cream, Separator::Slash};
+  if (path == "UI/main_num_1.png") return {white, hex(0xfff0b0), Separator::Colon};
+  return {palette::gold.lighter(0.5), hex(0xffa928), Separator::Colon};  // "UI/TopUI/live_num_time.png"
+}
+
+}  // namespace
+
+void addHudArt(ArtCatalog& catalog) {
+  catalog.addDrawn(kPlayScreenPictures, drawings());
+  for (const GlyphSize& size : kPlayScreenDigitAtlases) {
+    const DigitStyle style = styleOf(size.path);
+    catalog.atlases.push_back(atlasOf(
+        size, [style](cairo_t* cr, char glyph, int w, int h) { drawDigitGlyph(cr, glyph, w, h, style); }));
+  }
 }
 
 }  // namespace artgen

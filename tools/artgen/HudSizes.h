@@ -1,6 +1,7 @@
 // The pictures, digit atlases and particle files that the HUD, effects, dialogs and backgrounds
-// modules of artgen write, with their sizes, so a test can walk the generated resources and
-// check that each one is there at the size the game lays it out with.
+// modules of artgen write, with their sizes: the HUD module draws its pictures and atlases at
+// these sizes, and a test walks the generated resources to check that each one is there at the
+// size the game lays it out with.
 //
 // Frame sizes of animations and glyph sizes of digit atlases are the ones the game plays and
 // lays out (for example 298 x 298 for a beam burst frame, 16 x 28 for a cage label glyph);
@@ -10,20 +11,9 @@
 //     EXPECT_EQ(pngSize(root / p.path), (Size{p.width, p.height})) << p.path;
 #pragma once
 
+#include "ArtCatalog.h"
+
 namespace artgen {
-
-struct PictureSize {
-  const char* path;
-  int width;
-  int height;
-};
-
-struct GlyphSize {
-  const char* path;
-  int glyphWidth;
-  int glyphHeight;
-  const char* glyphs;  // left to right, starting at '0'
-};
 
 inline constexpr PictureSize kPlayScreenPictures[] = {
     {"UI/GameUI/game_top_bg.png", 320, 116},
@@ -177,10 +167,10 @@ inline constexpr PictureSize kPlayScreenPictures[] = {
 };
 
 inline constexpr GlyphSize kPlayScreenDigitAtlases[] = {
-    {"UI/GameUI/game_num_2.png", 16, 28, "0123456789:"},
-    {"UI/GameUI/main_num_2.png", 18, 28, "0123456789:"},
-    {"UI/main_num_1.png", 26, 36, "0123456789:"},
-    {"UI/TopUI/live_num_time.png", 40, 54, "0123456789:"},
+    {"UI/GameUI/game_num_2.png", 16, 28},
+    {"UI/GameUI/main_num_2.png", 18, 28},
+    {"UI/main_num_1.png", 26, 36},
+    {"UI/TopUI/live_num_time.png", 40, 54},
 };
 
 // Generated text files (particle definitions); their texture is listed with the pictures.

@@ -1,5 +1,6 @@
 // The pictures, sheet frames and digit atlases of the title screen, the map and its dialogs,
-// with the sizes the game lays them out with, so a test can walk the generated resources.
+// with the sizes the game lays them out with: the title and map modules draw them at these
+// sizes, and a test walks the generated resources.
 // The map's small pictures are frames of one sheet, named by their paths; the rest are files.
 // The pictures the map shares with the coin shop (the coin button, its digits, the flying coin,
 // the close button) are the shop module's (ShopSizes.h).
@@ -7,7 +8,7 @@
 //   for (const artgen::PictureSize& p : artgen::kMapPictures) expectPicture(p.path, p.width, p.height);
 #pragma once
 
-#include "HudSizes.h"
+#include "ArtCatalog.h"
 
 namespace artgen {
 
@@ -55,9 +56,9 @@ inline constexpr PictureSize kMapPictures[] = {
 };
 
 inline constexpr GlyphSize kMapDigitAtlases[] = {
-    {"UI/LevelUI/map_level_num.png", 36, 50, "0123456789:"},
-    {"UI/LevelUI/font_star.png", 20, 30, "0123456789:"},
-    {"UI/UnlockUI/star_font.png", 30, 48, "0123456789:"},
+    {"UI/LevelUI/map_level_num.png", 36, 50},
+    {"UI/LevelUI/font_star.png", 20, 30},
+    {"UI/UnlockUI/star_font.png", 30, 48},
 };
 
 // The title screen's pictures; each pet folder 1..3 holds frames 1..10 of 240 x 240.

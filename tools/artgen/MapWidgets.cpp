@@ -367,15 +367,9 @@ void drawPetPicture(cairo_t* cr, int w, int h, int type) {
 }
 
 void addAtlas(ArtCatalog& catalog, const GlyphSize& size, Rgb top, Rgb bottom) {
-  DigitAtlas atlas;
-  atlas.path = size.path;
-  atlas.glyphWidth = size.glyphWidth;
-  atlas.glyphHeight = size.glyphHeight;
-  atlas.glyphs = size.glyphs;
-  atlas.drawGlyph = [top, bottom](cairo_t* cr, char glyph, int w, int h) {
+  catalog.atlases.push_back(atlasOf(size, [top, bottom](cairo_t* cr, char glyph, int w, int h) {
     digitGlyph(cr, glyph, w, h, top, bottom);
-  };
-  catalog.atlases.push_back(atlas);
+  }));
 }
 
 DrawFn drawingFor(const std::string& path) {

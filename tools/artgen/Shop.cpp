@@ -224,16 +224,10 @@ void drawGlyph(cairo_t* cr, const char* shown, int w, int h, Rgb top, Rgb bottom
 }
 
 DigitAtlas digits(const GlyphSize& size, Rgb top, Rgb bottom) {
-  DigitAtlas atlas;
-  atlas.path = size.path;
-  atlas.glyphWidth = size.glyphWidth;
-  atlas.glyphHeight = size.glyphHeight;
-  atlas.glyphs = size.glyphs;
-  atlas.drawGlyph = [top, bottom](cairo_t* cr, char glyph, int w, int h) {
+  return atlasOf(size, [top, bottom](cairo_t* cr, char glyph, int w, int h) {
     const char shown[2] = {glyph == ':' ? '+' : glyph == ';' ? '%' : glyph, 0};
     drawGlyph(cr, shown, w, h, top, bottom);
-  };
-  return atlas;
+  });
 }
 
 // The price font: one row of cells in the order of kPriceGlyphs; narrow glyphs advance less.
@@ -309,11 +303,7 @@ std::string goldShower() {
 // A red button with a white cross.
 void drawCloseButton(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, cy = h / 2.0, r = std::fmin(w, h) / 2.0 - 4;
-  ellipsePath(cr, cx, cy + 3, r, r);
-  fillFlat(cr, kRibbon.darker(0.35));
-  cairo_new_path(cr);
-  ellipsePath(cr, cx, cy - 1, r - 1, r - 1);
-  body(cr, kRibbon, cx, cy - 1, r);
+  raisedDisc(cr, cx, cy, r, 3, kRibbon);
   gloss(cr, cx - r * 0.2, cy - r * 0.55, r * 0.45, r * 0.2);
   const double arm = w * 0.2;
   // Both strokes in one path: the ink under both, then the white over both.
@@ -329,14 +319,6 @@ void drawCloseButton(cairo_t* cr, int w, int h) {
   setColour(cr, palette::white);
   cairo_set_line_width(cr, w * 0.13);
   cairo_stroke(cr);
-}
-
-bool hasFile(const ArtCatalog& catalog, const std::string& path) {
-  for (const auto& p : catalog.pictures)
-    if (p.path == path) return true;
-  for (const auto& a : catalog.atlases)
-    if (a.path == path) return true;
-  return false;
 }
 
 DrawFn drawFor(const std::string& path) {
@@ -362,8 +344,8 @@ void addShopArt(ArtCatalog& catalog) {
     catalog.pictures.push_back({p.path, p.width, p.height, drawFor(p.path)});
   catalog.atlases.push_back(digits(kShopDigitAtlases[0], palette::white, palette::cream));
   for (const PictureSize& p : kSharedPictures)
-    if (!hasFile(catalog, p.path)) catalog.pictures.push_back({p.path, p.width, p.height, drawFor(p.path)});
-  if (!hasFile(catalog, kSharedDigitAtlas.path))
+    if (!catalog.has(p.path)) catalog.pictures.push_back({p.path, p.width, p.height, drawFor(p.path)});
+  if (!catalog.has(kSharedDigitAtlas.path))
     catalog.atlases.push_back(digits(kSharedDigitAtlas, palette::white, palette::gold.lighter(0.3)));
   DigitAtlas price;
   price.path = "UI/BuyUI/buy_font.png";

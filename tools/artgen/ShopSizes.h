@@ -3,7 +3,7 @@
 // against it.
 #pragma once
 
-#include "HudSizes.h"
+#include "ArtCatalog.h"
 
 namespace artgen {
 
@@ -33,7 +33,7 @@ inline constexpr PictureSize kSharedPictures[] = {
     {"UI/BuyUI/gold_icon.png", 64, 64},
     {"UI/TopUI/level_btn_buy_gold.png", 210, 100},
 };
-inline constexpr GlyphSize kSharedDigitAtlas = {"UI/TopUI/buy_num.png", 22, 34, "0123456789:"};
+inline constexpr GlyphSize kSharedDigitAtlas = {"UI/TopUI/buy_num.png", 22, 34};
 
 // The price font "UI/BuyUI/buy_font.fnt": its page "UI/BuyUI/buy_font.png" is one row of these
 // cells in this order.

@@ -7,7 +7,7 @@
 // top-left corner, where the guide anchors it.
 #pragma once
 
-#include "HudSizes.h"
+#include "ArtCatalog.h"
 
 namespace artgen {
 

@@ -330,16 +330,8 @@ void drawPointingFinger(cairo_t* cr, int w, int h) {
   cairo_new_path(cr);
 }
 
-using Drawing = std::function<void(cairo_t*, int, int)>;
-
-bool inCatalog(const ArtCatalog& catalog, const std::string& path) {
-  for (const Picture& p : catalog.pictures)
-    if (p.path == path) return true;
-  return false;
-}
-
-std::map<std::string, Drawing> drawings() {
-  std::map<std::string, Drawing> d;
+std::map<std::string, DrawFn> drawings() {
+  std::map<std::string, DrawFn> d;
   d["UI/LevelStartUI/level_btn_start.png"] = [](cairo_t* cr, int w, int h) {
     drawTextButton(cr, w, h, kGreen, "Play!");
   };
@@ -387,15 +379,11 @@ std::map<std::string, Drawing> drawings() {
 }  // namespace
 
 void addStartDialogArt(ArtCatalog& catalog) {
-  const std::map<std::string, Drawing> drawn = drawings();
-  auto add = [&](const PictureSize& p) {
-    // A listed picture without a drawing is left out, and the art test reports it missing.
-    if (auto it = drawn.find(p.path); it != drawn.end())
-      catalog.pictures.push_back({p.path, p.width, p.height, it->second});
-  };
-  for (const PictureSize& p : kStartDialogPictures) add(p);
+  // A listed picture without a drawing is left out, and the art test reports it missing.
+  const std::map<std::string, DrawFn> drawn = drawings();
+  catalog.addDrawn(kStartDialogPictures, drawn);
   for (const PictureSize& p : kStartDialogSharedPictures)
-    if (!inCatalog(catalog, p.path)) add(p);
+    if (!catalog.has(p.path)) catalog.addDrawn({&p, 1}, drawn);
 }
 
 }  // namespace artgen

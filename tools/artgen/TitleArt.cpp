@@ -3,10 +3,12 @@
 // more, share and like buttons, and the raindrop the title's rain is made of.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numbers>
 #include <string>
 
 #include "MapPaint.h"
+#include "MapSizes.h"
 #include "Modules.h"
 #include "Pets.h"
 
@@ -180,29 +182,29 @@ void drawRaindrop(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void addTitleArt(ArtCatalog& catalog) {
-  auto& pics = catalog.pictures;
-  pics.push_back({"UI/MainUI/main_bg.jpg", 720, 1280, drawTitleBackground});
-  pics.push_back({"UI/MainUI/grass2.png", 720, 240, drawGrass});
-  pics.push_back({"UI/MainUI/logo.png", 600, 280, drawLogo});
-  pics.push_back({"UI/MainUI/main_play.png", 240, 240, drawPlay});
-  pics.push_back({"UI/MainUI/main_more.png", 120, 120, drawMore});
-  pics.push_back({"UI/MainUI/main_share.png", 110, 110, drawShare});
-  pics.push_back({"UI/MainUI/main_like.png", 110, 110, drawLike});
-  pics.push_back({"UI/MainUI/rain.png", 16, 16, drawRaindrop});
-  for (int folder = 1; folder <= 3; ++folder) {
+  const std::map<std::string, DrawFn> drawings = {
+      {"UI/MainUI/main_bg.jpg", drawTitleBackground},
+      {"UI/MainUI/grass2.png", drawGrass},
+      {"UI/MainUI/logo.png", drawLogo},
+      {"UI/MainUI/main_play.png", drawPlay},
+      {"UI/MainUI/main_more.png", drawMore},
+      {"UI/MainUI/main_share.png", drawShare},
+      {"UI/MainUI/main_like.png", drawLike},
+      {"UI/MainUI/rain.png", drawRaindrop},
+  };
+  catalog.addDrawn(kTitlePictures, drawings);
+  for (int folder = 1; folder <= kTitlePetFolders; ++folder) {
     const int type = folder;  // frog, cat, chick
-    auto path = [folder](int frame) {
-      char text[40];
-      std::snprintf(text, sizeof text, "UI/MainUI/%d/%d.png", folder, frame);
-      return std::string(text);
+    auto add = [&](int frame, DrawFn draw) {
+      char path[40];
+      std::snprintf(path, sizeof path, "UI/MainUI/%d/%d.png", folder, frame);
+      catalog.pictures.push_back({path, kTitlePetSize, kTitlePetSize, std::move(draw)});
     };
-    pics.push_back({path(1), 240, 240, [](cairo_t* cr, int, int) { drawCheeks(cr); }});
+    add(1, [](cairo_t* cr, int, int) { drawCheeks(cr); });
     for (int frame = 2; frame <= 8; ++frame)
-      pics.push_back(
-          {path(frame), 240, 240, [type, frame](cairo_t* cr, int, int) { drawPetBody(cr, type, frame); }});
-    pics.push_back({path(9), 240, 240, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, true); }});
-    pics.push_back(
-        {path(10), 240, 240, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, false); }});
+      add(frame, [type, frame](cairo_t* cr, int, int) { drawPetBody(cr, type, frame); });
+    add(9, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, true); });
+    add(10, [type](cairo_t* cr, int, int) { drawPetFaceFrame(cr, type, false); });
   }
 }
 

@@ -26,14 +26,14 @@ const char* personaName(Persona persona) {
   return "?";
 }
 
-double chainValue(Persona persona, std::span<const sim::Cell> chain, const GameLayer& board,
+double chainValue(Persona persona, std::span<const GridCell> chain, const GameLayer& board,
                   const GameScene& play) {
-  ChainValues values;
+  board::ChainValues values;
   values.prepare(board, play, persona == Persona::Careful);
   return values.of(chain);
 }
 
-std::size_t ChainChooser::choose(const ChainList& chains, const GameLayer& board, const GameScene& play,
+std::size_t ChainChooser::choose(const board::ChainList& chains, const GameLayer& board, const GameScene& play,
                                  std::mt19937& random) {
   if (persona_ == Persona::Random)
     return std::uniform_int_distribution<std::size_t>(0, chains.size() - 1)(random);
@@ -53,7 +53,7 @@ std::size_t ChainChooser::choose(const ChainList& chains, const GameLayer& board
 
 // Chains come grouped by their start cell. A person looks at a few of the groups, sees chains up
 // to a length, and judges each with noise; the first of equal values wins, as for greedy.
-std::size_t ChainChooser::chooseAsPerson(const ChainList& chains, std::mt19937& random) {
+std::size_t ChainChooser::chooseAsPerson(const board::ChainList& chains, std::mt19937& random) {
   startGroups_.clear();
   for (std::size_t i = 0; i < chains.size(); ++i)
     if (i == 0 || chains[i][0].row != chains[i - 1][0].row || chains[i][0].col != chains[i - 1][0].col)

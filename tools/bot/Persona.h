@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "ChainFinder.h"
-#include "ChainValue.h"
+#include "board/ChainFinder.h"
+#include "board/ChainValue.h"
 
 class GameLayer;
 class GameScene;
@@ -49,21 +49,21 @@ class ChainChooser {
 
   // Index into `chains` of the chain the persona plays; `chains` is not empty. Of equal values
   // the first found wins.
-  std::size_t choose(const ChainList& chains, const GameLayer& board, const GameScene& play,
+  std::size_t choose(const board::ChainList& chains, const GameLayer& board, const GameScene& play,
                      std::mt19937& random);
 
  private:
-  std::size_t chooseAsPerson(const ChainList& chains, std::mt19937& random);
+  std::size_t chooseAsPerson(const board::ChainList& chains, std::mt19937& random);
 
   Persona persona_;
   HumanTraits traits_;
-  ChainValues values_;
+  board::ChainValues values_;
   std::vector<std::size_t> startGroups_;  // index of the first chain from each start cell, and the end
   std::vector<std::size_t> looked_;       // the groups a person looks at this move
 };
 
 // The estimate greedy and careful rank by (exposed for tests of the bot's own sense).
-double chainValue(Persona persona, std::span<const sim::Cell> chain, const GameLayer& board,
+double chainValue(Persona persona, std::span<const GridCell> chain, const GameLayer& board,
                   const GameScene& play);
 
 }  // namespace bot

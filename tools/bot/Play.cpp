@@ -52,7 +52,7 @@ PlayResult playLevel(const PlayRequest& request) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(request.seed));
 
   // Kept from move to move, so their storage is reused.
-  ChainFinder finder;
+  board::ChainFinder finder;
   ChainChooser chooser(request.persona);
   std::vector<sim::Cell> picked;
   int refusals = 0, taps = 0;
@@ -78,7 +78,7 @@ PlayResult playLevel(const PlayRequest& request) {
     if (movesAtStart < 0) movesAtStart = play->movesLeft;
     if (result.lostForGoodAt < 0 && !trapCells.empty() && diamondTrapped(*board, trapCells))
       result.lostForGoodAt = result.movesUsed;
-    const ChainList& chains = finder.find(*board);
+    const board::ChainList& chains = finder.find(*board);
     if (chains.empty()) {
       // The board may take touches again before its stalemate check has looked at it (the check
       // waits for still pieces); a player waits the moment it takes to recolour two pets.

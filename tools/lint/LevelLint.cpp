@@ -2,6 +2,7 @@
 #include <climits>
 #include <string>
 
+#include "BoardRules.h"
 #include "JsonPlace.h"
 #include "Lint.h"
 #include "data/JsonRead.h"
@@ -21,8 +22,11 @@ class LevelCheck {
     height_ = integer(size, "board.visibleSize", "height", true, 1, LevelManager::kMaxBoardSide);
     checkTiles(board);
     checkPieces(board);
+    runBoardRules(LevelBoard::read(board, width_, height_),
+                  [this](auto& place, auto& why) { problem(place, why); });
     checkSpawnChance();
-    integer(object(root_, "", "moveLimitObjective", true), "moveLimitObjective", "moveLimit", true, 1, 999);
+    integer(object(root_, "", "moveLimitObjective", true), "moveLimitObjective", "moveLimit", true, 1,
+            LevelManager::kMaxMoveLimit);
     checkObjective();
     checkStars();
     checkBoosts();
@@ -223,7 +227,7 @@ class LevelCheck {
     int chosen = -1;
     for (int i = 0; i < 6; ++i) {
       const int value = integer(object(root_, "", counts[i].object, false), counts[i].object, counts[i].key,
-                                false, 0, 100000000);
+                                false, 0, LevelManager::kMaxCount);
       if (value > 0 && chosen < 0) chosen = i;
     }
     if (chosen < 0) {
@@ -263,7 +267,7 @@ class LevelCheck {
   void checkStars() {
     int previous = 0;
     for (const char* key : {"levelMasteryScore1", "levelMasteryScore2", "levelMasteryScore3"}) {
-      const int score = integer(root_, "", key, true, 1, 100000000);
+      const int score = integer(root_, "", key, true, 1, LevelManager::kMaxCount);
       if (score > 0 && score <= previous)
         problem(key, "star threshold out of order: " + std::to_string(score) + " is not above " +
                          std::to_string(previous));

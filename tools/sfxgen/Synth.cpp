@@ -185,15 +185,6 @@ void lowPass(Samples& s, double cutoff) {
   }
 }
 
-void highPass(Samples& s, double cutoff) {
-  const double a = 1.0 - std::exp(-kTwoPi * cutoff / kSampleRate);
-  double low = 0.0;
-  for (float& x : s) {
-    low += a * (x - low);
-    x = static_cast<float>(x - low);
-  }
-}
-
 void reverb(Samples& s, double mix, double roomSize, bool circular) {
   if (s.empty()) return;
   constexpr std::array<int, 4> kCombDelays{1116, 1188, 1277, 1356};

@@ -83,7 +83,6 @@ void addPluck(Samples& out, double start, double freq, double duration, double a
 double noteFreq(double midiNote);
 
 void lowPass(Samples& s, double cutoff);
-void highPass(Samples& s, double cutoff);
 
 // A small room (parallel combs into series all-passes). When `circular` is true the
 // buffer is treated as a loop: the tail of the end rings on into the start.

@@ -16,14 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "data/BoardTypes.h"
 #include "engine/core/Geometry.h"
 
 namespace sim {
 
-// A board cell, row 0 at the top visible row.
-struct Cell {
-  int row = 0, col = 0;
-};
+using Cell = GridCell;  // a board cell, row 0 at the top visible row
 
 struct Command {
   enum class Kind { Chain, Drag, Wait, Tap, Back, Set, Dump, Clock } kind = Kind::Dump;

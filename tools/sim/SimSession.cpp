@@ -15,6 +15,7 @@
 
 #include "ProgressKeys.h"
 #include "app/MainScene.h"
+#include "board/ChainHint.h"
 #include "board/GameLayer.h"
 #include "board/ShockObj.h"
 #include "data/LevelManager.h"
@@ -201,12 +202,16 @@ bool Session::replay(const pc::InputReplay& recording) {
 // --- time ---
 
 void Session::stepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) stepFrame(options_.renderer != nullptr && !options_.drawOnlyWhenAsked);
+}
+
+void Session::drawFrame() { stepFrame(options_.renderer != nullptr); }
+
+void Session::stepFrame(bool draw) {
   pc::Director& director = pc::Director::shared();
-  for (int i = 0; i < frames; ++i) {
-    pc::advanceWallClock(director.animationInterval());
-    engine_->window.advanceClock(director.animationInterval());
-    director.stepFrame(options_.renderer != nullptr);
-  }
+  pc::advanceWallClock(director.animationInterval());
+  engine_->window.advanceClock(director.animationInterval());
+  director.stepFrame(draw);
 }
 
 void Session::stepSeconds(double seconds) {
@@ -226,9 +231,7 @@ bool Session::levelEnded(const GameScene* play) {
 bool Session::inputReady() const { return inputReady(scene()); }
 
 bool Session::inputReady(const GameScene* play) {
-  const GameLayer* layer = play ? play->gameLayer : nullptr;
-  return layer && play->isTouchEnabled() && play->outcome == GameScene::Outcome::Playing &&
-         layer->touchReady && layer->boardIdle;
+  return play && play->gameLayer && play->gameLayer->awaitsChain();
 }
 
 bool Session::runUntilInputReady(double maxSeconds) {
@@ -396,6 +399,15 @@ Json::Value Session::dump() {
     out["rowOffset"] = layer->rowOffset;
     out["tutorialStep"] = layer->tutorialStepShown();
     out["previewing"] = layer->previewRunning != nullptr;
+    // The cells of the chain the waiting player's hint shows, in order ([] when none shows).
+    out["hint"] = Json::arrayValue;
+    if (const ChainHint* hint = layer->chainHint())
+      for (const GridCell& cell : hint->shown()) {
+        Json::Value at(Json::arrayValue);
+        at.append(cell.row);
+        at.append(cell.col);
+        out["hint"].append(at);
+      }
     out["boardWidth"] = layer->boardWidth;
     out["boardHeight"] = layer->boardHeight;
     Json::Value cells(Json::arrayValue), tiles(Json::arrayValue);

@@ -56,6 +56,9 @@ struct SessionOptions {
   // Draws every frame on this renderer (a real window's, to measure it) instead of drawing
   // nothing; not owned.
   pc::RenderBackend* renderer = nullptr;
+  // With a renderer: draw only the frames drawFrame() steps, so a picture taken after a long
+  // wait costs one drawn frame instead of one per frame waited.
+  bool drawOnlyWhenAsked = false;
 };
 
 // Thrown by Session's constructor when the run has nowhere to keep its store (no usable TMPDIR).
@@ -76,6 +79,8 @@ class Session {
 
   // --- time ---
   void stepFrames(int frames);
+  // One frame, drawn on the options' renderer.
+  void drawFrame();
   void stepSeconds(double seconds);
   double gameTime() const;
   // Moves the wall clock forward at once, without game time passing (the lives clock, say).
@@ -121,6 +126,7 @@ class Session {
   static bool inputReady(const GameScene* play);
   static bool levelEnded(const GameScene* play);
   struct Engine;
+  void stepFrame(bool draw);
   void queueTouch(int phase, pc::Vec2 point);
   SessionOptions options_;
   std::unique_ptr<Engine> engine_;

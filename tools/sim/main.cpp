@@ -19,6 +19,8 @@
 #include "ProgressKeys.h"
 #include "Script.h"
 #include "SimSession.h"
+#include "data/LevelManager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/InputRecording.h"
 
 namespace {
@@ -203,6 +205,14 @@ int main(int argc, char** argv) {
   } catch (const sim::SetupError& e) {
     std::fprintf(stderr, "petchain-sim: %s; set TMPDIR to a writable folder\n", e.what());
     return 1;
+  }
+  // As the desktop game does: a level that has no file is named and not played.
+  if (options.level >= 1) {
+    const std::string file = LevelManager::levelFileName(options.level);
+    if (!pc::FileUtils::shared().exists(file)) {
+      std::fprintf(stderr, "petchain-sim: there is no level %d (no %s)\n", options.level, file.c_str());
+      return 1;
+    }
   }
   // "set" lines before anything else store their values before the game starts.
   std::size_t next = 0;

@@ -23,7 +23,6 @@ class HeadlessWindow : public WindowBackend {
   double secondsNow() const override { return now_; }
 
   void queue(const InputEvent& event) { pending_.push_back(event); }
-  std::size_t pendingCount() const { return pending_.size(); }
   void advanceClock(double seconds) { now_ += seconds; }
   // Changes the frame size and queues the Resized event a real window would send.
   void resize(Size frameSize);

@@ -15,17 +15,11 @@ bool NullRenderer::decodeImage(const std::string& fullPath, std::vector<uint8_t>
 
 TextureHandle NullRenderer::createTexture(const uint8_t*, int width, int height) {
   if (width <= 0 || height <= 0) return 0;
-  ++live_;
   return next_++;
 }
 
-void NullRenderer::destroyTexture(TextureHandle texture) {
-  if (texture != 0) --live_;
-}
+void NullRenderer::destroyTexture(TextureHandle) {}
 
-void NullRenderer::renderFrame(const DrawList& list, Color4B) {
-  lastVertices_ = list.vertices().size();
-  ++frames_;
-}
+void NullRenderer::renderFrame(const DrawList& list, Color4B) { lastVertices_ = list.vertices().size(); }
 
 }  // namespace pc

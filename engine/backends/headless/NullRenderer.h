@@ -21,16 +21,12 @@ class NullRenderer : public RenderBackend {
   bool readFrame(std::vector<uint8_t>&, int&, int&) override { return false; }
   void setOutputSize(int width, int height) override { width_ = width, height_ = height; }
 
-  int liveTextures() const { return live_; }
   std::size_t lastFrameVertices() const { return lastVertices_; }
-  uint64_t framesRendered() const { return frames_; }
 
  private:
   TextureHandle next_ = 1;
-  int live_ = 0;
   int width_ = 0, height_ = 0;
   std::size_t lastVertices_ = 0;
-  uint64_t frames_ = 0;
 };
 
 }  // namespace pc

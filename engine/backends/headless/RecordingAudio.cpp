@@ -23,17 +23,13 @@ const std::string& RecordingAudio::resourcePath(const std::string& fullPath) {
   return resourcePaths_.keep(fullPath, FileUtils::shared().resourcePath(fullPath));
 }
 
-void RecordingAudio::preloadEffect(const std::string& fullPath) {
-  preloaded_.push_back(FileUtils::shared().resourcePath(fullPath));
-}
+void RecordingAudio::preloadEffect(const std::string&) {}
 
 void RecordingAudio::playEffect(const std::string& fullPath, float volume) {
   record(SoundEvent::Kind::Effect, fullPath, volume);
 }
 
-void RecordingAudio::preloadMusic(const std::string& fullPath) {
-  preloaded_.push_back(FileUtils::shared().resourcePath(fullPath));
-}
+void RecordingAudio::preloadMusic(const std::string&) {}
 
 void RecordingAudio::playMusic(const std::string& fullPath, bool loop, float volume) {
   musicPlaying_ = true;

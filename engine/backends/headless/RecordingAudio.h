@@ -41,14 +41,12 @@ class RecordingAudio : public AudioBackend {
 
   const std::vector<SoundEvent>& events() const { return events_; }
   void clear() { events_.clear(); }
-  const std::vector<std::string>& preloaded() const { return preloaded_; }
 
  private:
   void record(SoundEvent::Kind kind, const std::string& fullPath, float volume, bool loop = false);
   // The resource path of a full path, kept until the search folders change: effects repeat.
   const std::string& resourcePath(const std::string& fullPath);
   std::vector<SoundEvent> events_;
-  std::vector<std::string> preloaded_;
   bool musicPlaying_ = false, musicPaused_ = false;
   float musicVolume_ = 1;
   KeptPaths resourcePaths_;

@@ -22,7 +22,6 @@ class SdlAudio : public AudioBackend {
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
-  bool isOpen() const { return open_; }
 
   void preloadEffect(const std::string& fullPath) override;
   void playEffect(const std::string& fullPath, float volume) override;

@@ -132,11 +132,6 @@ SDL_Texture* SdlRenderer::textureFor(TextureHandle handle) const {
   return handle == 0 || handle > textures_.size() ? nullptr : textures_[handle - 1];
 }
 
-int SdlRenderer::liveTextures() const {
-  return static_cast<int>(
-      std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t; }));
-}
-
 void SdlRenderer::setOutputSize(int width, int height) {
   width_ = width;
   height_ = height;

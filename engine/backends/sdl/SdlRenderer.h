@@ -47,7 +47,6 @@ class SdlRenderer : public RenderBackend {
   bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void setOutputSize(int width, int height) override;
 
-  int liveTextures() const;
   // Draws with the CPU fallback for clips even where custom blend modes exist (tests, benches).
   void forceCpuClipping(bool on) { forceCpuClip_ = on; }
   // Whether renderFrame ends with SDL_RenderPresent (a window does; a surface has nothing to show).

@@ -7,10 +7,6 @@ namespace pc {
 
 float Vec2::length() const { return std::sqrt(x * x + y * y); }
 
-bool Rect::intersects(const Rect& o) const {
-  return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
-}
-
 Affine Affine::then(const Affine& outer) const {
   const Affine& o = outer;
   return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,

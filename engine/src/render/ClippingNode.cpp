@@ -2,8 +2,6 @@
 
 namespace pc {
 
-ClippingNode* ClippingNode::create() { return makeAutoreleased<ClippingNode>(); }
-
 ClippingNode* ClippingNode::create(Node* stencil) { return makeAutoreleased<ClippingNode>(stencil); }
 
 bool ClippingNode::init() { return true; }

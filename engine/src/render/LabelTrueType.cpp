@@ -47,16 +47,6 @@ void LabelTrueType::setDimensions(Size box) {
   render();
 }
 
-void LabelTrueType::setHorizontalAlignment(TextAlign align) {
-  align_ = align;
-  render();
-}
-
-void LabelTrueType::setVerticalAlignment(VerticalAlign align) {
-  verticalAlign_ = align;
-  render();
-}
-
 namespace {
 int textWidth(TTF_Font* font, const std::string& text) {
   int w = 0, h = 0;

@@ -15,18 +15,6 @@ NineSprite* NineSprite::create(const std::string& path, Insets insets) {
   return makeAutoreleased<NineSprite>(SpriteFrame::createFromFile(path), insets, false);
 }
 
-NineSprite* NineSprite::createWithFrameName(const std::string& frameName) {
-  return makeAutoreleased<NineSprite>(SpriteFrameCache::shared().frame(frameName), Insets{}, true);
-}
-
-NineSprite* NineSprite::createWithFrameName(const std::string& frameName, Insets insets) {
-  return makeAutoreleased<NineSprite>(SpriteFrameCache::shared().frame(frameName), insets, false);
-}
-
-NineSprite* NineSprite::createWithFrame(SpriteFrame* frame, Insets insets) {
-  return makeAutoreleased<NineSprite>(frame, insets, false);
-}
-
 bool NineSprite::init(SpriteFrame* frame, Insets insets, bool defaultInsets) {
   setAnchorPoint({0.5f, 0.5f});
   frame_ = frame;

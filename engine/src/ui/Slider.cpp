@@ -48,7 +48,6 @@ bool Slider::init(Node* track, Node* fill, Node* thumb) {
   return true;
 }
 
-void Slider::setMinimumValue(float v) { setRange(v, std::max(v, max_)); }
 void Slider::setMaximumValue(float v) { setRange(std::min(v, min_), v); }
 
 void Slider::setRange(float minimum, float maximum) {

@@ -43,7 +43,6 @@ struct Rect {
   float maxX() const { return origin.x + size.width; }
   float maxY() const { return origin.y + size.height; }
   bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
-  bool intersects(const Rect& o) const;
   constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -66,8 +65,6 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine then(const Affine& outer) const;  // first this, then outer
   Affine inverse() const;
-  static Affine translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
-  static Affine scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
 
 }  // namespace pc

@@ -32,7 +32,6 @@ class Ref {
   }
   // Hands one reference to the current autorelease pool; returns this for chaining.
   Ref* autorelease();
-  int referenceCount() const { return refs_; }
 
   // Objects of up to a kilobyte live on per-size free lists (engine/src/core/RefMemory.cpp);
   // the size a delete passes is the object's own, as the destructor is virtual.

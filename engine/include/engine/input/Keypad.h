@@ -27,7 +27,6 @@ class KeypadDispatcher {
   // removed meanwhile.
   void dispatch(Key key);
   void clear();  // director reset
-  std::size_t handlerCount() const { return handlers_.size(); }
   // The registered handlers, oldest first (the order a key reaches them).
   std::vector<KeyHandler*> handlers() const {
     std::vector<KeyHandler*> out;

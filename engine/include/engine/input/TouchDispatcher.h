@@ -41,7 +41,6 @@ class TouchDispatcher {
   void cancelAll();
   // Forgets every handler and touch without calling anyone (director reset).
   void clear();
-  std::size_t handlerCount() const { return handlers_.size(); }
 
  private:
   TouchDispatcher() = default;

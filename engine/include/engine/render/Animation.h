@@ -32,7 +32,6 @@ class Animation : public Ref {
   void addFrameWithFile(const std::string& path);       // the whole image
   void addFrameWithName(const std::string& frameName);  // a frame of a loaded sheet
   const std::vector<RefPtr<SpriteFrame>>& frames() const { return frames_; }
-  float delayPerFrame() const { return delay_; }
   unsigned loops() const { return loops_; }
   float duration() const { return delay_ * static_cast<float>(frames_.size() * loops_); }
 

@@ -18,7 +18,6 @@ namespace pc {
 
 class ClippingNode : public Node {
  public:
-  static ClippingNode* create();
   static ClippingNode* create(Node* stencil);
   bool init() override;
   bool init(Node* stencil);
@@ -26,9 +25,7 @@ class ClippingNode : public Node {
   void setStencil(Node* stencil);
   Node* stencil() const { return stencil_.get(); }
   void setAlphaThreshold(float threshold) { params_.alphaThreshold = threshold; }
-  float alphaThreshold() const { return params_.alphaThreshold; }
   void setInverted(bool inverted) { params_.inverted = inverted; }
-  bool isInverted() const { return params_.inverted; }
 
   void visit(const DrawContext& parentContext) override;
   void onEnter() override;

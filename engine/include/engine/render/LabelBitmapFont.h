@@ -27,7 +27,6 @@ class LabelBitmapFont : public Node {
   void setString(const std::string& text);
   const std::string& string() const { return text_; }
   void setAlignment(TextAlign align);
-  TextAlign alignment() const { return align_; }
 
   void draw(const DrawContext& context) override;
 

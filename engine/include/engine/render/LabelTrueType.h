@@ -35,11 +35,7 @@ class LabelTrueType : public Node {
   void setString(const std::string& text);
   const std::string& string() const { return text_; }
   void setFontSize(float size);
-  float fontSize() const { return fontSize_; }
   void setDimensions(Size box);  // {0, 0} = as big as the text; height 0 = as tall as the text
-  Size dimensions() const { return box_; }
-  void setHorizontalAlignment(TextAlign align);
-  void setVerticalAlignment(VerticalAlign align);
   // The rendered text (the node's content size is the box, or the text when there is none).
   Texture* texture() const { return texture_.get(); }
   int lineCount() const { return lines_; }

@@ -26,16 +26,7 @@ class NineSprite : public Node {
   // Without insets, each side keeps a third of the picture.
   static NineSprite* create(const std::string& path);
   static NineSprite* create(const std::string& path, Insets insets);
-  static NineSprite* createWithFrameName(const std::string& frameName);
-  static NineSprite* createWithFrameName(const std::string& frameName, Insets insets);
-  static NineSprite* createWithFrame(SpriteFrame* frame, Insets insets);
   bool init(SpriteFrame* frame, Insets insets, bool defaultInsets);
-
-  void setInsets(Insets insets) { insets_ = insets; }
-  Insets insets() const { return insets_; }
-  // The picture's own size (before stretching).
-  Size originalSize() const { return frame_ ? frame_->size() : Size{}; }
-  SpriteFrame* spriteFrame() const { return frame_.get(); }
 
   void draw(const DrawContext& context) override;
 

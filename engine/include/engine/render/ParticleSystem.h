@@ -56,7 +56,6 @@ class ParticleSystem : public Node {
   float emissionRate() const { return emissionRate_; }
   void setPositionVariance(Vec2 v) { posVar_ = v; }
   void setPositionType(PositionType type) { positionType_ = type; }
-  PositionType positionType() const { return positionType_; }
 
   // --- motion (gravity mode) ---
   void setGravity(Vec2 g) { gravity_ = g; }

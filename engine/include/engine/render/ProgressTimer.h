@@ -31,7 +31,6 @@ class ProgressTimer : public Node {
   void setMidpoint(Vec2 midpoint);
   Vec2 midpoint() const { return midpoint_; }
   void setBarChangeRate(Vec2 rate) { rate_ = rate; }
-  Vec2 barChangeRate() const { return rate_; }
   void setReverseDirection(bool reverse) { reverse_ = reverse; }  // radial: counter-clockwise
 
   void draw(const DrawContext& context) override;

@@ -36,12 +36,9 @@ class Sprite : public Node {
   void setTexture(Texture* texture);  // the whole texture
   void setTexture(const std::string& path);
   Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
-  Rect textureRect() const { return frame_ ? frame_->rect() : Rect{}; }
 
   void setFlipX(bool flip) { flipX_ = flip; }
   void setFlipY(bool flip) { flipY_ = flip; }
-  bool isFlipX() const { return flipX_; }
-  bool isFlipY() const { return flipY_; }
   void setBlendMode(BlendMode mode) { blend_ = mode; }
   BlendMode blendMode() const { return blend_; }
 

@@ -70,7 +70,6 @@ class MenuItemSprite : public MenuItem {
   void setDisabledImage(Node* image);
   Node* normalImage() const { return normal_; }
   Node* selectedImage() const { return selected_; }
-  Node* disabledImage() const { return disabled_; }
 
   void setEnabled(bool enabled) override;
   void select() override;

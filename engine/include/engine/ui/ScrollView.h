@@ -49,7 +49,6 @@ class ScrollView : public TouchNode {
   void setDirection(Direction direction) { direction_ = direction; }
   Direction direction() const { return direction_; }
   void setBounceable(bool bounceable) { bounceable_ = bounceable; }
-  bool isBounceable() const { return bounceable_; }
 
   // Moves the content at once, or over a short glide when `animated`. Without bouncing the
   // offset is clamped to the limits. Either way the slow-down after a drag stops; a glide to an
@@ -63,7 +62,6 @@ class ScrollView : public TouchNode {
   Vec2 maxContentOffset() const;
 
   void setScrolledCallback(ScrolledCallback callback) { scrolled_ = std::move(callback); }
-  bool isDragging() const { return dragging_; }
   bool isGliding() const { return decelerating_ || animating_; }  // slowing down, or on its way to an offset
 
   bool touchBegan(Touch* touch) override;

@@ -34,11 +34,8 @@ class Slider : public TouchNode {
   static Slider* create(const std::string& track, const std::string& fill, const std::string& thumb);
   bool init(Node* track, Node* fill, Node* thumb);
 
-  void setMinimumValue(float v);
   void setMaximumValue(float v);
   void setRange(float minimum, float maximum);
-  float minimumValue() const { return min_; }
-  float maximumValue() const { return max_; }
   // Clamped to the range.
   void setValue(float v);
   float value() const { return value_; }
@@ -47,7 +44,6 @@ class Slider : public TouchNode {
   Node* track() const { return track_; }
   Node* fill() const { return fill_; }
   Node* thumb() const { return thumb_; }
-  bool isDragging() const { return dragging_; }
 
   bool touchBegan(Touch* touch) override;
   void touchMoved(Touch* touch) override;

@@ -22,7 +22,6 @@ class TouchNode : public Node, public TouchHandler {
   int touchPriority() const { return priority_; }
   // A swallowing node keeps the touches it claims from every handler served after it.
   void setSwallowsTouches(bool swallows);
-  bool swallowsTouches() const { return swallows_; }
 
   bool touchBegan(Touch*) override { return false; }
   void onEnter() override;

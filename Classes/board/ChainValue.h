@@ -2,7 +2,7 @@
 // objective counts first, the pieces the chain removes (the score) break ties; a careful bot
 // adds a look at what the chain leaves behind.
 //
-//   bot::ChainValues values;                          // kept from move to move: storage reused
+//   board::ChainValues values;                          // kept from move to move: storage reused
 //   values.prepare(*board, *play, /*weighLeaves=*/false);   // once a move
 //   double v = values.of(chains[i]);                  // per chain, nothing allocated
 //
@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "Script.h"  // sim::Cell
+#include "data/BoardTypes.h"  // GridCell
 #include "data/BoardTypes.h"
 
 class AnimalBox;
@@ -24,13 +24,13 @@ class AnimalObj;
 class GameLayer;
 class GameScene;
 
-namespace bot {
+namespace board {
 
 class ChainValues {
  public:
   // The board and play screen must not change until the last `of` of this move.
   void prepare(const GameLayer& board, const GameScene& play, bool weighLeaves);
-  double of(std::span<const sim::Cell> chain);
+  double of(std::span<const GridCell> chain);
 
  private:
   // Obstacles next to the chain (each counted once) and obstacles on its beams: all of them,
@@ -53,11 +53,11 @@ class ChainValues {
   };
 
   int worthOf(const AnimalObj* piece, const AnimalBox* box, int recipeColour) const;
-  void reach(std::span<const sim::Cell> chain);
-  Hits obstaclesHit(std::span<const sim::Cell> chain);
+  void reach(std::span<const GridCell> chain);
+  Hits obstaclesHit(std::span<const GridCell> chain);
   double diamondProgress() const;
   double objectiveValue(const Hits& hits) const;
-  double leavesValue(std::span<const sim::Cell> chain, const Hits& hits) const;
+  double leavesValue(std::span<const GridCell> chain, const Hits& hits) const;
 
   // The move's facts, set by prepare.
   int levelType_ = 0;
@@ -80,4 +80,4 @@ class ChainValues {
   unsigned stamp_ = 0, seen_ = 0;
 };
 
-}  // namespace bot
+}  // namespace board

@@ -1,11 +1,11 @@
-#include "ChainFinder.h"
+#include "board/ChainFinder.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "board/GameLayer.h"
 
-namespace bot {
+namespace board {
 
 namespace {
 
@@ -54,7 +54,7 @@ const ChainList& ChainFinder::find(const GameLayer& board) {
 void ChainFinder::extend(int last, int length) {
   if (length >= minimumLength_) chains_.add({path_.data(), static_cast<std::size_t>(length)});
   if (full() || budget_ <= 0 || length >= limits_.maxLength) return;
-  const sim::Cell end = path_[length - 1];
+  const GridCell end = path_[length - 1];
   for (unsigned links = links_[last]; links != 0; links &= links - 1) {
     const int k = std::countr_zero(links);
     const int next = last + steps_[k];
@@ -77,4 +77,4 @@ std::vector<Chain> findChains(const GameLayer& board, const FinderLimits& limits
   return chains;
 }
 
-}  // namespace bot
+}  // namespace board

@@ -1,11 +1,11 @@
 // ChainFinder: the chains a player could draw on the board as it stands, found with the board's
 // own linking rules (GameLayer::canStartChainWith, GameLayer::canLink) over the eight neighbours.
 //
-//   bot::ChainFinder finder({.maxChains = 4000});   // kept from move to move: its storage is reused
-//   const bot::ChainList& chains = finder.find(*board);
-//   std::span<const sim::Cell> first = chains[0];
+//   board::ChainFinder finder({.maxChains = 4000});   // kept from move to move: its storage is reused
+//   const board::ChainList& chains = finder.find(*board);
+//   std::span<const GridCell> first = chains[0];
 //
-//   std::vector<bot::Chain> copies = bot::findChains(*board);   // the same chains, one vector each
+//   std::vector<board::Chain> copies = board::findChains(*board);   // the same chains, one vector each
 //
 // A board of one colour holds astronomically many simple paths, so the search is bounded: every
 // start explores at most `nodesPerStart` path steps and the whole search keeps at most
@@ -16,13 +16,13 @@
 #include <span>
 #include <vector>
 
-#include "Script.h"  // sim::Cell
+#include "data/BoardTypes.h"  // GridCell
 
 class GameLayer;
 
-namespace bot {
+namespace board {
 
-using Chain = std::vector<sim::Cell>;
+using Chain = std::vector<GridCell>;
 
 // Chains stored one after another in one array, so finding thousands of them a move allocates
 // nothing once the arrays have grown: chain i is the cells from bounds_[i] to bounds_[i + 1].
@@ -30,20 +30,20 @@ class ChainList {
  public:
   std::size_t size() const { return bounds_.size() - 1; }
   bool empty() const { return size() == 0; }
-  std::span<const sim::Cell> operator[](std::size_t i) const {
+  std::span<const GridCell> operator[](std::size_t i) const {
     return {cells_.data() + bounds_[i], cells_.data() + bounds_[i + 1]};
   }
   void clear() {
     cells_.clear();
     bounds_.resize(1);
   }
-  void add(std::span<const sim::Cell> chain) {
+  void add(std::span<const GridCell> chain) {
     cells_.insert(cells_.end(), chain.begin(), chain.end());
     bounds_.push_back(static_cast<std::uint32_t>(cells_.size()));
   }
 
  private:
-  std::vector<sim::Cell> cells_;
+  std::vector<GridCell> cells_;
   std::vector<std::uint32_t> bounds_ = {0};  // bounds_[0] is where the first chain starts
 };
 
@@ -76,4 +76,4 @@ class ChainFinder {
 
 std::vector<Chain> findChains(const GameLayer& board, const FinderLimits& limits = {});
 
-}  // namespace bot
+}  // namespace board

@@ -1,4 +1,4 @@
-#include "ChainValue.h"
+#include "board/ChainValue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "data/LevelType.h"
 #include "play/GameScene.h"
 
-namespace bot {
+namespace board {
 
 namespace {
 
@@ -52,7 +52,7 @@ void ChainValues::prepare(const GameLayer& board, const GameScene& play, bool we
   }
 }
 
-double ChainValues::of(std::span<const sim::Cell> chain) {
+double ChainValues::of(std::span<const GridCell> chain) {
   reach(chain);
   const Hits hits = countsHits_ ? obstaclesHit(chain) : Hits{};
   double value = 100.0 * objectiveValue(hits) + reached_.cells;
@@ -81,7 +81,7 @@ int ChainValues::worthOf(const AnimalObj* piece, const AnimalBox* box, int recip
 
 // What a chain reaches: its own cells and the lines its specials clear from the chain's end
 // (one line for a single row or column piece, both for two or a cross piece, a band for more).
-void ChainValues::reach(std::span<const sim::Cell> chain) {
+void ChainValues::reach(std::span<const GridCell> chain) {
   const unsigned stamp = ++stamp_;
   Reached reached;
   const auto mark = [&](int row, int col) {
@@ -97,13 +97,13 @@ void ChainValues::reach(std::span<const sim::Cell> chain) {
   };
   int specials = 0;
   AnimalFunction power = None;
-  for (const sim::Cell& cell : chain) {
+  for (const GridCell& cell : chain) {
     mark(cell.row, cell.col);
     const AnimalFunction function = cells_[cell.row * width_ + cell.col].power;
     if (function != None && specials++ == 0) power = function;
   }
   if (specials > 0) {
-    const sim::Cell end = chain.back();
+    const GridCell end = chain.back();
     const bool rows = specials > 1 || power != Vertical;
     const bool cols = specials > 1 || power != Horizontal;
     const int band = specials <= 2 ? 0 : std::min(specials - 2, 3);
@@ -120,11 +120,11 @@ void ChainValues::reach(std::span<const sim::Cell> chain) {
 
 // The obstacles reached were counted as they were reached; those next to the chain are added
 // once each.
-ChainValues::Hits ChainValues::obstaclesHit(std::span<const sim::Cell> chain) {
+ChainValues::Hits ChainValues::obstaclesHit(std::span<const GridCell> chain) {
   Hits hits = reached_.obstacles;
   if (!anyObstacle_) return hits;
   ++seen_;
-  for (const sim::Cell& cell : chain) {
+  for (const GridCell& cell : chain) {
     for (const auto& step : kOrthogonal) {
       const int row = cell.row + step[0], col = cell.col + step[1];
       if (row < 0 || row >= height_ || col < 0 || col >= width_) continue;
@@ -167,7 +167,7 @@ double ChainValues::objectiveValue(const Hits& hits) const {
 
 // What the chain leaves: long chains release spirits (supergems), obstacles hit open the board,
 // and a chain that takes the last pieces of a colour's only cluster leaves fewer moves.
-double ChainValues::leavesValue(std::span<const sim::Cell> chain, const Hits& hits) const {
+double ChainValues::leavesValue(std::span<const GridCell> chain, const Hits& hits) const {
   double value = 0;
   const int length = static_cast<int>(chain.size());
   value += 2.0 * (length / 7);
@@ -177,4 +177,4 @@ double ChainValues::leavesValue(std::span<const sim::Cell> chain, const Hits& hi
   return value;
 }
 
-}  // namespace bot
+}  // namespace board
