@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Goals.h"
 #include "Harness.h"
 #include "board/GameLayer.h"
 #include "data/UserData.h"
@@ -161,9 +162,10 @@ void BM_WholePlayWithBoostsAndBonus(benchmark::State& state) {
     gameSeconds += pc::Director::shared().gameTime() - start;
     state.ResumeTiming();
   }
-  state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
+  pc::bench::atLeast(state, "won", double(won) / double(state.iterations()), 0.9);  // real plays, won
   state.counters["stuck"] = benchmark::Counter(stuck, benchmark::Counter::kAvgIterations);
   state.counters["game_s_per_play"] = benchmark::Counter(gameSeconds / double(state.iterations()));
+  pc::bench::cpuTimeAtMost(state, 8);
 }
 BENCHMARK(BM_WholePlayWithBoostsAndBonus)->Unit(benchmark::kMillisecond);
 
@@ -185,6 +187,7 @@ void BM_BoostsAndBonusAlone(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["game_s_per_play"] = benchmark::Counter(gameSeconds / double(state.iterations()));
+  pc::bench::cpuTimeAtMost(state, 4);  // half of a whole play's budget
 }
 BENCHMARK(BM_BoostsAndBonusAlone)->Unit(benchmark::kMillisecond);
 
@@ -194,6 +197,7 @@ void BM_OpenThePlayScreen(benchmark::State& state) {
   Play(*harness, 1, SkillData{});
   long seed = 1;
   for (auto _ : state) Play play(*harness, ++seed, SkillData{});
+  pc::bench::cpuTimeAtMost(state, 1);
 }
 BENCHMARK(BM_OpenThePlayScreen)->Unit(benchmark::kMillisecond);
 

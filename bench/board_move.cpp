@@ -1,8 +1,9 @@
 // A whole move on a full 7 x 9 board, from the release of the chain until input returns, in the
-// scenario runner's headless session (target: at most 2 ms of CPU per move), over a mix of
-// chains of 3, 6 and 10 pieces with row and column powers (ChainMix.h); and the frames of
-// the play screen drawn in a real window while chains resolve (run under Xvfb on a machine
-// without a display; skipped when no window can be opened).
+// scenario runner's headless session (goal: at most 2 ms of CPU per move), over a mix of
+// chains of 3, 6 and 10 pieces with row and column powers (ChainMix.h); every timed move is
+// checked to have been played (a move counted, the level still going). And the frames of the
+// play screen drawn in a real window while chains resolve (goal: at most 4 ms of CPU a frame;
+// run under Xvfb on a machine without a display; skipped when no window can be opened).
 //
 //   build/default/bench/bench_board_move
 //   xvfb-run -s "-screen 0 1080x1920x24" build/default/bench/bench_board_move --benchmark_filter=Window
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ChainMix.h"
+#include "Goals.h"
 #include "SimSession.h"
 #include "board/GameLayer.h"
 #include "play/GameScene.h"
@@ -48,10 +50,22 @@ bool drawWithoutRelease(sim::Session& session, bench::ChainMix& mix, std::vector
   return true;
 }
 
+// The level goes on for as long as the benchmark wants: moves to spare, and a score and an
+// objective that never reach the target (which would end the level and leave later releases
+// nothing to do).
+constexpr int kMovesKept = 50;
 void keepPlaying(sim::Session& session) {
   GameScene* play = session.scene();
-  play->movesLeft = 50;
+  play->movesLeft = kMovesKept;
+  play->score = 0;
+  play->collected = 0;
   play->targetReached = false;
+}
+
+// The move just timed was a real one: it used a move and the level goes on.
+bool movePlayed(sim::Session& session) {
+  const GameScene* play = session.scene();
+  return play->movesLeft == kMovesKept - 1 && play->outcome == GameScene::Outcome::Playing;
 }
 
 void BM_MoveReleaseToInput(benchmark::State& state) {
@@ -78,11 +92,17 @@ void BM_MoveReleaseToInput(benchmark::State& state) {
 
     state.PauseTiming();
     gameSeconds += session->gameTime() - releasedAt;
+    const bool played = movePlayed(*session);
     state.ResumeTiming();
+    if (!played) {
+      state.SkipWithError("a timed release played no move");
+      break;
+    }
   }
   state.counters["game_s_per_move"] = benchmark::Counter(gameSeconds / double(state.iterations()));
   state.counters["pieces_per_move"] =
       benchmark::Counter(double(mix.piecesDrawn()) / double(mix.chainsDrawn()));
+  pc::bench::cpuTimeAtMost(state, 2);
 }
 BENCHMARK(BM_MoveReleaseToInput)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +143,7 @@ void BM_WindowFrameWhileAChainResolves(benchmark::State& state) {
     }
   }
   SDL_DestroyRenderer(sdl);
+  pc::bench::cpuTimeAtMost(state, 4);
 }
 BENCHMARK(BM_WindowFrameWhileAChainResolves)->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Goals.h"
 #include "SimSession.h"
 #include "board/GameLayer.h"
 #include "play/GameScene.h"
@@ -186,6 +187,7 @@ void BM_ObstacleMoveReleaseToInput(benchmark::State& state) {
   }
   state.counters["game_s_per_move"] = benchmark::Counter(gameSeconds / double(state.iterations()));
   state.counters["fresh_boards"] = benchmark::Counter(static_cast<double>(freshBoards));
+  pc::bench::cpuTimeAtMost(state, 2);
 }
 BENCHMARK(BM_ObstacleMoveReleaseToInput)->Unit(benchmark::kMillisecond);
 

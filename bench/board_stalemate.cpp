@@ -11,6 +11,7 @@
 #include <new>
 
 #include "AllocationCounter.h"
+#include "Goals.h"
 #include "Harness.h"
 #include "board/GameLayer.h"
 #include "data/UserData.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kSide = 9;
+constexpr const char* kFloor = "BM_NeighbourCountFloor9x9/repeats:5";  // the floor's run, below
 constexpr int kFullNineByNine = 920;  // tests/fixtures/levels/board: 9 x 9, every cell filled
 
 // Four colours laid so that no two neighbours share one; with `lastChain` the three cells at the
@@ -74,6 +76,8 @@ void BM_StalemateCheckAfterAMove9x9(benchmark::State& state) {
     ++checks;
   }
   countAllocations(state, before, checks);
+  pc::bench::cpuTimeAtMost(state, 0.020);
+  pc::bench::cpuTimeOverFloorAtMost(state, kFloor, 4);
 }
 BENCHMARK(BM_StalemateCheckAfterAMove9x9)
     ->Unit(benchmark::kMicrosecond)
@@ -92,6 +96,8 @@ void BM_StalemateTestFullScan9x9(benchmark::State& state) {
   }
   if (!settled.board->CheckGameStalemate()) state.SkipWithError("the pattern has a chain");
   countAllocations(state, before, checks);
+  pc::bench::cpuTimeAtMost(state, 0.020);
+  pc::bench::cpuTimeOverFloorAtMost(state, kFloor, 4);
 }
 BENCHMARK(BM_StalemateTestFullScan9x9)
     ->Unit(benchmark::kMicrosecond)
@@ -120,6 +126,7 @@ void BM_NeighbourCountFloor9x9(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(stalemate);
   }
+  pc::bench::cpuTimeAtMost(state, 0.020);
 }
 BENCHMARK(BM_NeighbourCountFloor9x9)
     ->Unit(benchmark::kMicrosecond)

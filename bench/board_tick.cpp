@@ -9,6 +9,7 @@
 #include <new>
 
 #include "AllocationCounter.h"
+#include "Goals.h"
 #include "Harness.h"
 #include "board/GameLayer.h"
 #include "data/UserData.h"
@@ -41,6 +42,7 @@ void BM_BoardTickSettled9x9(benchmark::State& state) {
   state.counters["allocs_per_tick"] =
       ticks ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0;
   if (allocations != 0) state.SkipWithError("the tick allocated");
+  pc::bench::cpuTimeAtMost(state, 0.005);
 }
 BENCHMARK(BM_BoardTickSettled9x9)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,9 +1,11 @@
-// Game data loading: one level file with its tutorial (what the board does when a level starts),
-// and every table the game reads at start.
+// Game data loading: one level file with its tutorial (what the board does when a level starts:
+// goal at most 1 ms, a sixteenth of a frame), and every table the game reads at start (goal at
+// most 20 ms, a tenth of the cold start's budget to its first frame).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "Goals.h"
 #include "data/BuyGoldData.h"
 #include "data/LevelData.h"
 #include "data/LevelManager.h"
@@ -29,6 +31,7 @@ void BM_LoadLevelAndTutorial(benchmark::State& state) {
     benchmark::DoNotOptimize(codes);
     benchmark::DoNotOptimize(TutorialManager::getInstance()->GetSteps());
   }
+  pc::bench::cpuTimeAtMost(state, 1);
 }
 BENCHMARK(BM_LoadLevelAndTutorial)->Unit(benchmark::kMicrosecond);
 
@@ -50,6 +53,7 @@ void BM_ReadEveryTable(benchmark::State& state) {
     benchmark::DoNotOptimize(props.GetPropByID(1));
     benchmark::DoNotOptimize(packs.GetBuyGoldByID(1));
   }
+  pc::bench::cpuTimeAtMost(state, 20);
 }
 BENCHMARK(BM_ReadEveryTable)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Goals.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -39,6 +40,7 @@ void BM_FrameOf2000MovingSprites(benchmark::State& state) {
   }
   for (auto _ : state) director.stepFrame(true);
   state.counters["vertices"] = static_cast<double>(renderer.lastFrameVertices());
+  pc::bench::cpuTimeAtMost(state, 1);
   director.reset();
   director.setBackends(nullptr, nullptr, nullptr);
 }

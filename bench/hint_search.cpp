@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "Goals.h"
 #include "Harness.h"
 #include "board/ChainHint.h"
 #include "board/GameLayer.h"
@@ -45,6 +46,7 @@ void BM_HintChoice(benchmark::State& state) {
   }
   if (length < 3) state.SkipWithError("no chain was chosen");
   state.counters["chain_length"] = static_cast<double>(length);
+  pc::bench::cpuTimeAtMost(state, 4);
 }
 BENCHMARK(BM_HintChoice)
     ->ArgNames({"seed", "colours"})

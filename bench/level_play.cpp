@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ChainMix.h"
+#include "Goals.h"
 #include "SimSession.h"
 #include "play/GameScene.h"
 
@@ -79,6 +80,7 @@ void BM_WholePlayOfATwentyMoveLevel(benchmark::State& state) {
   state.counters["pieces_drawn"] = perPlay(tally.pieces);
   state.counters["won"] = perPlay(tally.won);
   state.counters["frames"] = perPlay(tally.frames);
+  pc::bench::cpuTimeAtMost(state, 8);
 }
 BENCHMARK(BM_WholePlayOfATwentyMoveLevel)
     ->ArgNames({"moves", "super", "color"})

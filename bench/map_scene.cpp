@@ -3,7 +3,8 @@
 // their buttons, the bars and the lives panel), streaming one page in while scrolling, the worst
 // frame of a fling from level 1 to level 180 at 60 frames a second of real time, and the
 // title's Play to the map's first frame. "cold:1" drops every cached picture first and pays
-// the decoding of the three pages and the sheet.
+// the decoding of the three pages and the sheet. Goal for each: at most 4 ms of the main
+// thread, so a frame of 60 a second keeps three quarters of its time for drawing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <thread>
 
+#include "Goals.h"
 #include "Harness.h"
 #include "app/MainScene.h"
 #include "data/UserData.h"
@@ -23,6 +25,8 @@
 #include "map/LevelScrollView.h"
 
 namespace {
+
+constexpr double kFrameBudgetMs = 4;
 
 double threadCpuSeconds() {
   timespec t{};
@@ -66,6 +70,7 @@ void BM_BuildMapScene(benchmark::State& state) {
     pc::AutoreleasePool::current().drain();
     state.ResumeTiming();
   }
+  pc::bench::cpuTimeAtMost(state, kFrameBudgetMs);
 }
 BENCHMARK(BM_BuildMapScene)->Arg(0)->ArgName("cold")->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -88,6 +93,7 @@ void BM_StreamOnePage(benchmark::State& state) {
     realTimeFrames(h, 3);  // the next page's pixels arrive meanwhile, as they do while scrolling
     state.ResumeTiming();
   }
+  pc::bench::cpuTimeAtMost(state, kFrameBudgetMs);
 }
 BENCHMARK(BM_StreamOnePage)->Unit(benchmark::kMicrosecond);
 
@@ -118,7 +124,7 @@ void BM_FlingWorstFrame(benchmark::State& state) {
       ++frames;
     }
   }
-  state.counters["worstFrameMs"] = worst * 1000;
+  pc::bench::atMost(state, "worstFrameMs", worst * 1000, kFrameBudgetMs);
   state.counters["meanFrameMs"] = frames ? total / frames * 1000 : 0;
 }
 BENCHMARK(BM_FlingWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -144,6 +150,7 @@ void BM_TitleToFirstMapFrame(benchmark::State& state) {
     pc::Director::shared().replaceScene(LevelScene::scene(0, false, false));
     h.stepFrames(1);
   }
+  pc::bench::cpuTimeAtMost(state, kFrameBudgetMs);
 }
 BENCHMARK(BM_TitleToFirstMapFrame)->Arg(0)->ArgName("cold")->Arg(1)->Unit(benchmark::kMillisecond);
 

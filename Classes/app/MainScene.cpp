@@ -121,6 +121,10 @@ void MainScene::onExit() { pc::Layer::onExit(); }
 
 void MainScene::keyBack() {
   pc::log("Android- KeyBackClicked!");
+  // An open settings dialog takes the press (it closes); only Back on the title itself goes on
+  // to the host, which closes the game.
+  for (pc::Node* child : children())
+    if (dynamic_cast<SettingLayer*>(child)) return;
   OpJni::callOnBackPressed();
 }
 

@@ -62,9 +62,12 @@ bool AnimalBox::init(int r, int c, AnimalBoxType type, int lv, GameLayer* layer)
 }
 
 void AnimalBox::InitBox() {
-  background_ = pc::Sprite::createWithFrame(looks().cellBackground((row + col) % 2 == 0));
-  // Empty and wall cells are holes in the board: their frame pieces border the level's picture.
-  background_->setVisible(animalBoxType != AnimalBoxType::Empty && animalBoxType != AnimalBoxType::Wall);
+  // An empty cell is a hole in the board: its frame pieces border the level's picture. A wall
+  // is framed the same way but filled with bricks, so the two never look alike.
+  const bool wall = animalBoxType == AnimalBoxType::Wall;
+  background_ =
+      pc::Sprite::createWithFrame(wall ? looks().wallTile() : looks().cellBackground((row + col) % 2 == 0));
+  background_->setVisible(animalBoxType != AnimalBoxType::Empty);
   addChild(background_, kZBackground);
   setContentSize(background_->contentSize());
   sludgeHolder_ = pc::Node::create();

@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/LabelTrueType.h"
+#include "engine/render/NineSprite.h"
 #include "engine/ui/Menu.h"
 
 using namespace board;
@@ -177,11 +178,17 @@ void GameLayer::showTutorialMessage(const TutorialStep& step) {
     menu->setTouchPriority(kTapMenuPriority);  // before the board and every button of the screen
     tutorialLayer_->addChild(menu);
     // Beside the veil rather than on it, where it would take the veil's black and its opacity;
-    // it breathes so the eye finds it.
-    auto* hint = pc::LabelTrueType::create("Tap to continue", kTutorialFont, 48);
+    // on a light plate below the board, where the pets do not show through it, and breathing so
+    // the eye finds it.
     const pc::Size veilSize = veil->contentSize();
-    hint->setPosition(veil->position() + pc::Vec2{veilSize.width * 0.5f, veilSize.height * 0.15f});
-    hint->runAction(act::forever(act::sequence({act::fadeTo(0.6f, 120), act::fadeTo(0.6f, 255)})));
+    auto* hint = pc::NineSprite::create("UI/tensile_panel.png");
+    hint->setContentSize({420, 76});
+    hint->setPosition(veil->position() + pc::Vec2{veilSize.width * 0.5f, veilSize.height * 0.07f});
+    auto* words = pc::LabelTrueType::create("Tap to continue", kTutorialFont, 44);
+    words->setColor({210, 105, 30});
+    words->setPosition(210, 38);
+    hint->addChild(words);
+    hint->runAction(act::forever(act::sequence({act::scaleTo(0.6f, 1.06f), act::scaleTo(0.6f, 1.0f)})));
     tutorialLayer_->addChild(hint);
   }
   if (!step.talkingJellyImage.empty()) {

@@ -22,7 +22,6 @@ constexpr int kZClouds = 2000;
 constexpr int kZTile = 0;
 constexpr int kZPiece = 100;
 constexpr int kZPortal = 300;
-constexpr float kPanSpeed = 500;  // points per second
 constexpr int kMinimumFrames = 30;
 constexpr float kWindowMargin = 60;  // beyond the top and bottom cell centres, under the clouds
 
@@ -47,7 +46,7 @@ bool PreviewLayer::init(GameLayer* board) {
   panDistance_ = std::trunc(rowStep * static_cast<float>(hiddenRows)) - 10;
   content_->setPosition(0, panDistance_);
   content_->runAction(act::sequence(
-      {act::sineInOut(act::moveTo(panDistance_ / kPanSpeed, {0, 0})), act::call([this] { moveEnd(); })}));
+      {act::sineInOut(act::moveTo(panSeconds(panDistance_), {0, 0})), act::call([this] { moveEnd(); })}));
   frames_ = 0;
   scheduleUpdate();
   return true;

@@ -100,6 +100,12 @@ pc::SpriteFrame* SharedLooks::cellBackground(bool even) {
   return frame.get();
 }
 
+pc::SpriteFrame* SharedLooks::wallTile() {
+  ensureCellSheets();
+  if (!wallTile_) wallTile_ = pc::SpriteFrameCache::shared().frame("game_wall.png");
+  return wallTile_.get();
+}
+
 pc::SpriteFrame* SharedLooks::sludge(int layers, int piece) {
   assert(layers >= 1 && layers <= kSludgeLayers && piece >= 1 && piece <= kSludgePieces);
   ensureCellSheets();

@@ -73,6 +73,7 @@ class SharedLooks {
   // A cell's checker background: "game_map_1.png" on cells whose row + col is even, else
   // "game_map_2.png". Loads the cell sheets if needed.
   pc::SpriteFrame* cellBackground(bool even);
+  pc::SpriteFrame* wallTile();  // a wall cell's bricks
   // The jelly picture "sludge_<layers>_<piece>.png", layers 1..5 and piece 1..6.
   pc::SpriteFrame* sludge(int layers, int piece);
   // The board frame picture "UI/Piece/<name>.png".
@@ -87,6 +88,7 @@ class SharedLooks {
   std::array<pc::RefPtr<pc::Animation>, kClipCount> clips_;
   bool cellSheetsLoaded_ = false;
   std::array<pc::RefPtr<pc::SpriteFrame>, 2> cellBackgrounds_;  // even, odd
+  pc::RefPtr<pc::SpriteFrame> wallTile_;
   std::array<std::array<pc::RefPtr<pc::SpriteFrame>, kSludgePieces>, kSludgeLayers> sludge_;
   std::unordered_map<std::string, pc::RefPtr<pc::SpriteFrame>> framePieces_;
 };

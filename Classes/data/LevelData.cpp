@@ -1,5 +1,7 @@
 #include "data/LevelData.h"
 
+#include "engine/core/Log.h"
+
 namespace {
 
 template <class Row>
@@ -39,6 +41,14 @@ void LevelData::initData() {
     return UserLevelData{csvInt(csv.getData(r, 0)), csvFloat(csv.getData(r, 1)), csvFloat(csv.getData(r, 2)),
                          csvInt(csv.getData(r, 3)), csvInt(csv.getData(r, 4))};
   });
+  // The map counts pages around a level's page: a page far beyond the map (2^31 - 1) would have
+  // it count for ever. Such a row keeps its place in the full list, on no page.
+  for (UserLevelData& row : levels_) {
+    if (row.page >= 0 && row.page <= kMapPages + 1) continue;
+    pc::log("CSV/Point.csv: level %d is on page %d, which the map does not have; it is read as on no page",
+            row.id, row.page);
+    row.page = 0;
+  }
   for (const UserLevelData& row : levels_)
     if (row.page >= 1 && row.page <= kMapPages) pages_[row.page - 1].push_back(row);
 }

@@ -1,5 +1,6 @@
 #include "data/UserData.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -133,60 +134,74 @@ void UserData::SetUnlockLevel(int level) {
   SetValueByKey("UNLOCK_LEVEL", decimal(level).c_str());
   sendMaxUnlockEvent(level);
 }
-int UserData::GetUnlockLevel() { return GetValueByKey("UNLOCK_LEVEL", "0"); }
+int UserData::GetUnlockLevel() { return std::clamp(GetValueByKey("UNLOCK_LEVEL", "0"), 0, kHighestLevel); }
 
 void UserData::SetUserGold(int gold) { SetValueByKey("USER_GOLD", decimal(gold).c_str()); }
-int UserData::GetUserGold() { return GetValueByKey("USER_GOLD", "0"); }
+int UserData::GetUserGold() { return std::clamp(GetValueByKey("USER_GOLD", "0"), 0, kMostGold); }
 
 void UserData::SetUserLives(int lives) {
   SetValueByKey("USER_LIVES", decimal(lives).c_str());
   pc::Settings::shared().setString("RAW_USER_LIVES", decimal(lives));
   pc::Settings::shared().flush();
 }
-int UserData::GetUserLives() { return GetValueByKey("USER_LIVES", "0"); }
+int UserData::GetUserLives() { return std::clamp(GetValueByKey("USER_LIVES", "0"), 0, kMostLives); }
 
 void UserData::SetLastUseLifeTime(long seconds) {
   SetValueByKey("LAST_USE_LIVES_TIME", decimal(seconds).c_str());
   pc::Settings::shared().setString("RAW_LAST_USE_LIVES_TIME", decimal(seconds));
   pc::Settings::shared().flush();
 }
-long UserData::GetLastUseLifeTime() { return GetLongValueByKey("LAST_USE_LIVES_TIME", "0"); }
+long UserData::GetLastUseLifeTime() {
+  return std::clamp(GetLongValueByKey("LAST_USE_LIVES_TIME", "0"), 0L, kLatestLifeTime);
+}
 
 void UserData::SetConutStar(int stars) { SetValueByKey("COUNT_STAR", decimal(stars).c_str()); }
-int UserData::GetCountStar() { return GetValueByKey("COUNT_STAR", "0"); }
+int UserData::GetCountStar() {
+  return std::clamp(GetValueByKey("COUNT_STAR", "0"), 0, kMostStars * kHighestLevel);
+}
 
 void UserData::SetLevelStarNum(int level, int stars) {
   SetValueByKey(keyOf("LEVEL_STAR_%d", level).c_str(), decimal(stars).c_str());
 }
-int UserData::GetLevelStarNum(int level) { return GetValueByKey(keyOf("LEVEL_STAR_%d", level).c_str(), "0"); }
+int UserData::GetLevelStarNum(int level) {
+  return std::clamp(GetValueByKey(keyOf("LEVEL_STAR_%d", level).c_str(), "0"), 0, kMostStars);
+}
 
 void UserData::SetLevelScore(int level, int score) {
   SetValueByKey(keyOf("LEVEL_SCORE_%d", level).c_str(), decimal(score).c_str());
 }
-int UserData::GetLevelScore(int level) { return GetValueByKey(keyOf("LEVEL_SCORE_%d", level).c_str(), "0"); }
+int UserData::GetLevelScore(int level) {
+  return std::clamp(GetValueByKey(keyOf("LEVEL_SCORE_%d", level).c_str(), "0"), 0, kHighestScore);
+}
 
 void UserData::SetPropNum(int boost, int count) {
   SetValueByKey(keyOf("PROP_%d", boost).c_str(), decimal(count).c_str());
 }
-int UserData::GetPropNum(int boost) { return GetValueByKey(keyOf("PROP_%d", boost).c_str(), "0"); }
+int UserData::GetPropNum(int boost) {
+  return std::clamp(GetValueByKey(keyOf("PROP_%d", boost).c_str(), "0"), 0, kMostBoosts);
+}
 
 void UserData::SetLevelUnProp(int level) { SetValueByKey(keyOf("LEVEL_UNPROP_%d", level).c_str(), "1"); }
 int UserData::GetLevelUnProp(int level) {
-  return GetValueByKey(keyOf("LEVEL_UNPROP_%d", level).c_str(), "0");
+  return std::clamp(GetValueByKey(keyOf("LEVEL_UNPROP_%d", level).c_str(), "0"), 0, 1);
 }
 
 void UserData::SetUnlockMap(int area) { SetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "1"); }
-int UserData::GetUnlockMap(int area) { return GetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "0"); }
+int UserData::GetUnlockMap(int area) {
+  return std::clamp(GetValueByKey(keyOf("UNLOCK_MAP_%d", area).c_str(), "0"), 0, 1);
+}
 
 void UserData::SetLevelLayerY(int y) { SetValueByKey("LEVEL_LAYER_Y", decimal(y).c_str()); }
 
 void UserData::SetMaxLevelAnniValue(int level) {
   SetValueByKey("MAX_LEVEL_ANNI_VALUE", decimal(level).c_str());
 }
-int UserData::GetMaxLevelAnniValue() { return GetValueByKey("MAX_LEVEL_ANNI_VALUE", "0"); }
+int UserData::GetMaxLevelAnniValue() {
+  return std::clamp(GetValueByKey("MAX_LEVEL_ANNI_VALUE", "0"), 0, kHighestLevel + 2);
+}
 
 void UserData::SetMusicValue(int volume) { SetValueByKey("MUSIC_VALUE", decimal(volume).c_str()); }
-int UserData::GetMusicValue() { return GetValueByKey("MUSIC_VALUE", "0"); }
+int UserData::GetMusicValue() { return std::clamp(GetValueByKey("MUSIC_VALUE", "0"), 0, kLoudest); }
 
 void UserData::SetSoundValue(int volume) { SetValueByKey("SOUND_VALUE", decimal(volume).c_str()); }
-int UserData::GetSoundValue() { return GetValueByKey("SOUND_VALUE", "0"); }
+int UserData::GetSoundValue() { return std::clamp(GetValueByKey("SOUND_VALUE", "0"), 0, kLoudest); }

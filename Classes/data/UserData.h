@@ -14,6 +14,18 @@
 
 class UserData : public pc::Ref {
  public:
+  // The ranges the typed getters bring stored values into: the store may hold anything (an edited
+  // or damaged file), and the map, the dialogs and the lives clock count on these. The raw
+  // GetValueByKey reads a value as it is stored.
+  static constexpr int kHighestLevel = 180;
+  static constexpr int kMostStars = 3;  // of one level
+  static constexpr int kMostLives = 5;
+  static constexpr int kMostGold = 2000000000;  // leaves room below the integer limit for credits
+  static constexpr int kHighestScore = 2000000000;
+  static constexpr int kMostBoosts = 9999;  // of one kind
+  static constexpr int kLoudest = 100;
+  static constexpr long kLatestLifeTime = 1L << 40;  // seconds; past any clock, far from overflow
+
   // The game's one instance, created (and InitData run) on first call.
   static UserData* sharedUserData();
 

@@ -101,7 +101,7 @@ void BuyGoldLayer::initTopGold() {
   getMenuButton()->addChild(button);
   ownCoins_ = coinNumber(UserData::sharedUserData()->GetUserGold());
   ownCoins_->setScale(0.9f);
-  ownCoins_->setPosition(size.width / 2, size.height / 2 + 20);
+  ownCoins_->setPosition(coinLabelPosition(size));
   button->addChild(ownCoins_, 5);
 }
 
@@ -145,9 +145,10 @@ void BuyGoldLayer::buyTouchDownAction(int row) {
   busy = false;  // nothing more until the store answers, if it ever does
 }
 
-// The shop stays as it is for half a second, then closes.
+// The shop stays as it is for half a second, then closes. Hidden under the lives shop it leaves
+// the press to that shop, which closes and shows this one again.
 void BuyGoldLayer::backPressed() {
-  if (closing_) return;
+  if (closing_ || !isVisible()) return;
   closing_ = true;
   scheduleOnce("back", kBackCloseDelay, [this](float) {
     closing_ = false;

@@ -43,6 +43,10 @@ class BuyGoldLayer : public PopupLayer {
   static constexpr int kTagClose = 1;
   static constexpr int kTagFirstBuy = 101;
   static constexpr int kTagOwnCoinButton = 10010;
+  // Where the coin count sits on a coin button "UI/TopUI/level_btn_buy_gold.png" (the map's and
+  // the shop's own): in the middle of the button's pill, which lies in the upper part of the
+  // picture (its shadow below).
+  static pc::Vec2 coinLabelPosition(pc::Size button) { return {button.width / 2, button.height * 0.58f}; }
   static constexpr int kTagPanel = 998;
 
  protected:

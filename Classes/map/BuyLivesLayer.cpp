@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/render/LabelAtlas.h"
+#include "engine/render/LabelTrueType.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
@@ -36,9 +37,14 @@ bool BuyLivesLayer::init(LevelScene* map) {
   at(strip, 0, stripHeight / 2);
   at(pc::Sprite::create("UI/BuyUI/buy_icon_lives.png"), 0, stripHeight / 2);
   at(pc::Sprite::create("UI/BuyUI/buy_font_lives.png"), 0, stripHeight + 60);
-  at(pc::Sprite::create("UI/BuyUI/buy_font_life.png"), -165, -210);
+  at(pc::Sprite::create("UI/BuyUI/buy_font_life.png"), -165, -210)->setTag(kTagNextLifeWord);
   pc::LabelAtlas* countdown = pc::LabelAtlas::create("00:00", "UI/TopUI/live_num_time.png", 40, 54, '0');
   at(countdown, -100, -270)->setTag(kTagCountdown);
+  pc::LabelTrueType* full =
+      pc::LabelTrueType::create(kFullText, "fonts/VAG Rounded LT Pro Thin.ttf", 30, {330, 110},
+                                pc::TextAlign::Center, pc::VerticalAlign::Center);
+  full->setColor({210, 105, 30});
+  at(full, -105, -245)->setTag(kTagFull);
   at(pc::Sprite::create("UI/BuyUI/buy_chicken.png"), 150, -250);
 
   UIUtil* ui = UIUtil::sharedUIUtil();
@@ -143,7 +149,12 @@ void BuyLivesLayer::returnTouchDownAction() {
 void BuyLivesLayer::updateTime() {
   auto* countdown = dynamic_cast<pc::LabelAtlas*>(childByTag(kTagCountdown));
   UserData* user = UserData::sharedUserData();
-  if (user->GetUserLives() >= 5) {
+  // Full lives have no next life to wait for: the shop says they are full instead.
+  const bool full = user->GetUserLives() >= 5;
+  for (int tag : {kTagCountdown, kTagNextLifeWord})
+    if (pc::Node* node = childByTag(tag)) node->setVisible(!full);
+  if (pc::Node* fullText = childByTag(kTagFull)) fullText->setVisible(full);
+  if (full) {
     if (countdown) countdown->setString("00:00");
     if (auto* item = dynamic_cast<pc::MenuItemSprite*>(buyButton_)) {
       pc::Sprite* grey = pc::Sprite::create("UI/BuyUI/buy_btn_lives.png");

@@ -1,6 +1,7 @@
 // BuyLivesLayer: the lives shop over the map. It shows the time to the next life and refills
 // all five lives for 100 coins (or opens the coin shop when the player has fewer). It hides
-// while the coin shop is open over it. Close or Back removes it at once.
+// while the coin shop is open over it. Close or Back removes it at once. With all five lives it
+// says they are full instead of counting down to a next life.
 //
 //   map->addChild(BuyLivesLayer::create(map), 199, LevelScene::kTagLivesShop);
 #pragma once
@@ -22,7 +23,9 @@ class BuyLivesLayer : public pc::Layer {
   void onExit() override;
 
   static constexpr int kPrice = 100;
-  static constexpr int kTagClose = 1, kTagBuy = 2, kTagCountdown = 10001;
+  static constexpr int kTagClose = 1, kTagBuy = 2, kTagCountdown = 10001, kTagNextLifeWord = 10002,
+                       kTagFull = 10003;
+  static constexpr const char* kFullText = "Your lives are full!";
 
   void touchDownAction(pc::Ref* sender);
   void buyTouchDownAction();
@@ -36,7 +39,10 @@ class BuyLivesLayer : public pc::Layer {
   LevelScene* getLevelScene() const { return levelScene_; }
 
   bool touchBegan(pc::Touch*) override { return true; }
-  void keyBack() override { returnTouchDownAction(); }
+  // Hidden under the coin shop, the press is the coin shop's: it closes, and this shop shows again.
+  void keyBack() override {
+    if (isVisible()) returnTouchDownAction();
+  }
 
   // "%02d:%02d" of the time left to the next life (never below 00:00).
   static std::string countdownText(long lastLifeTime, long now);

@@ -272,8 +272,21 @@ void LevelPropGuideLayer::goldFly(pc::Vec2 target) {
 }
 
 void LevelPropGuideLayer::intoTouchDownAction() {
-  if (startLevel(s_skillSuper, s_skillLife, s_skillColor) && level_ == kCoinGiftLevel)
-    UserData::sharedUserData()->SetLevelUnProp(kCoinGiftLevel);
+  pc::RefPtr<LevelPropGuideLayer> keep(this);  // through its own removal below
+  // Leaving for the level, the guide keeps what is left of the gift for the player (see onExit).
+  startingLevel_ = true;
+  if (!startLevel(s_skillSuper, s_skillLife, s_skillColor)) {
+    startingLevel_ = false;
+    return;
+  }
+  if (level_ == kCoinGiftLevel) {
+    // The guide has done its work: what is left of the gift is the player's to keep, as the
+    // coin label has shown it.
+    UserData* user = UserData::sharedUserData();
+    user->SetLevelUnProp(kCoinGiftLevel);
+    user->SetUserGold(user->GetUserGold() + user->GetTempGold());
+    user->SetTempGold(0);
+  }
 }
 
 void LevelPropGuideLayer::returnTouchDownAction() { removeFromParent(); }
@@ -282,8 +295,11 @@ void LevelPropGuideLayer::updageGold() {
   if (LevelScene* map = getLevelScene()) map->updateGold();
 }
 
-// Leaving the map by itself (not with the whole map) the guide leaves the coin label right.
+// Leaving the map by itself (not with the whole map) the guide leaves the coin label right. Left
+// before its level starts, the gift is not kept (the next visit gives it again), so the label
+// never shows coins that nothing can spend.
 void LevelPropGuideLayer::onExit() {
+  if (level_ == kCoinGiftLevel && !startingLevel_) UserData::sharedUserData()->SetTempGold(0);
   LevelScene* map = getLevelScene();
   if (map && map->isRunning()) map->updateGold();
   MapDialog::onExit();

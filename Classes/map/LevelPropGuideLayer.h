@@ -81,4 +81,5 @@ class LevelPropGuideLayer : public MapDialog {
   pc::ClippingNode* spotlight_ = nullptr;
   pc::LabelTrueType* text_ = nullptr;
   int level_ = 0;
+  bool startingLevel_ = false;  // leaving for the level (the rest of the gift is kept)
 };

@@ -49,9 +49,12 @@ bool LevelPropStartLayer::init(LevelScene* map) {
   pc::LabelAtlas* number = pc::LabelAtlas::create(std::to_string(level), "UI/main_num_1.png", 26, 36, '0');
   number->setPosition(at(-220, 405));
   number->setScale(0.8f);
-  addChild(number, 0, kLevelNumberTag);
-  addStars(this, centre(), level, -400, 200, 270);
-  addBestScore(this, centre(), level, 90);
+  addChild(number);
+  // The title and the objective, as in the plain start dialog, fitted above the boost row.
+  addLevelTitle(this, centre(), level, 395, kLevelNumberTag);
+  addStars(this, centre(), level, -400, 200, 290);
+  addText(this, objectiveText(*definition), at(0, 150), {460, 40}, pc::TextAlign::Center);
+  addBestScore(this, centre(), level, 75);
 
   row_ = boost_row::build(this, getMenuButton(), centre(), level, user->GetUnlockLevel(), press);
   s_skillSuper = s_skillLife = s_skillColor = false;
@@ -122,7 +125,7 @@ bool LevelPropStartLayer::cancelOrSelectProp(pc::Node* icon, bool selected) {
   if (user->GetPropNum(boost) < 1) {
     const int gold = user->GetUserGold(), price = boost_row::price(boost);
     LevelScene* map = getLevelScene();
-    if (gold <= price) {
+    if (gold < price) {
       if (map) map->menuAddGold(nullptr);
       return false;
     }
@@ -149,10 +152,8 @@ void LevelPropStartLayer::updateSync(bool super, bool life, bool color) {
   for (int boost = 1; boost <= 3; ++boost)
     if (chosen[boost - 1] && row_[boost - 1].icon && row_[boost - 1].allowed)
       cancelOrSelectProp(row_[boost - 1].icon, false);
-  const int unlock = UserData::sharedUserData()->GetUnlockLevel();
-  updatePropNum(1);
-  if (unlock >= 19) updatePropNum(2);
-  if (unlock >= 24) updatePropNum(3);
+  // The guide may have given boosts since this row was built: every count shown is read again.
+  for (int boost = 1; boost <= 3; ++boost) updatePropNum(boost);
 }
 
 void LevelPropStartLayer::goldFly(pc::Vec2 target) {

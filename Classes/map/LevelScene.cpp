@@ -2,6 +2,8 @@
 // top and bottom bars' buttons and the Back key.
 #include "map/LevelScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "map/BuyLivesLayer.h"
 #include "map/LevelPropStartLayer.h"
 #include "map/LevelScrollView.h"
+#include "map/LevelStart2Layer.h"
 #include "map/LevelStartLayer.h"
 #include "map/MapPageLoader.h"
 #include "map/MapSprites.h"
@@ -89,6 +92,7 @@ bool LevelScene::init() {
   pc::SpriteFrameCache& frames = pc::SpriteFrameCache::shared();
   if (!frames.hasSheet(kLevelUiSheet)) frames.addSheet(kLevelUiSheet);
   LevelData::SharedLevelData();
+  catchUpUnlockAnimation();
   curPage = 0;
   InitBG();
   InitTopBar();
@@ -132,20 +136,31 @@ pc::Node* LevelScene::pageNode(int index) const {
   return levelLayer ? levelLayer->childByTag(index + kPageTagBase) : nullptr;
 }
 
+// The unlock animation due is never one behind the frontier: when the map was not shown after a
+// win (the game closed over the win dialog), the one for the new frontier is due instead, or no
+// later animation would ever play. Level 1 is open from the start: the first animation is level 2's.
+void LevelScene::catchUpUnlockAnimation() {
+  UserData* user = UserData::sharedUserData();
+  const int due = std::max(user->GetUnlockLevel() + 1, 2);
+  if (user->GetMaxLevelAnniValue() < due) user->SetMaxLevelAnniValue(due);
+}
+
 // --- background and pages ---
 
 void LevelScene::InitBG() {
   const pc::Size win = pc::Director::shared().winSize();
   for (int i = 0; i < 3; ++i) {
+    // One cloud apart as drawn (scaled with the window's height), so the three tile the edge.
+    const float scaleY = win.height / 1280;
     pc::Sprite* left = pc::Sprite::create("UI/LevelUI/cloud_left.png");
     const pc::Size size = left->contentSize();
-    left->setPosition(size.width / 2, (1.5f - i) * size.height);
-    left->setScaleY(win.height / 1280);
+    left->setPosition(size.width / 2, (1.5f - i) * size.height * scaleY);
+    left->setScaleY(scaleY);
     addChild(left, 98, kTagLeftCloud + i);
     pc::Sprite* right = pc::Sprite::create("UI/LevelUI/cloud_rigth.png");
     const pc::Size rightSize = right->contentSize();
-    right->setPosition(win.width - rightSize.width / 2, (1.5f - i) * rightSize.height);
-    right->setScaleY(win.height / 1280);
+    right->setPosition(win.width - rightSize.width / 2, (1.5f - i) * rightSize.height * scaleY);
+    right->setScaleY(scaleY);
     addChild(right, 98, kTagRightCloud + i);
   }
 
@@ -227,31 +242,20 @@ void LevelScene::UpScrollViewMsg2(int offsetY) {
   const float y = static_cast<float>(offsetY);
   if (lastOffsetY == 0) lastOffsetY = y;
   const float d = (y - lastOffsetY) * 1.5f;
-  const float winHeight = pc::Director::shared().winSize().height;
-  pc::Node* left[3];
-  pc::Node* right[3];
   for (int i = 0; i < 3; ++i) {
-    left[i] = childByTag(kTagLeftCloud + i);
-    right[i] = childByTag(kTagRightCloud + i);
-    if (!left[i] || !right[i]) return;
-  }
-  for (int i = 0; i < 3; ++i) {
-    const pc::Vec2 l = left[i]->position();
-    left[i]->setPosition(l.x, l.y + d);
-    right[i]->setPosition(right[i]->position().x, l.y + d + d);
-  }
-  // A cloud that scrolled past takes the place beyond the last one, so three clouds tile the
-  // edge for ever.
-  constexpr int kNext[3] = {2, 0, 1};
-  for (int i = 0; i < 3; ++i) {
-    const float ly = left[i]->position().y;
-    const float h = left[i]->contentSize().height;
-    pc::Node* other = left[kNext[i]];
-    if (y < lastOffsetY && ly > 0 && ly < winHeight / 2) {
-      other->setPosition(other->position().x, ly + h);
-    } else if (y >= lastOffsetY && ly > winHeight / 2 && ly < winHeight) {
-      other->setPosition(other->position().x, ly - 2 * h);
-    }
+    pc::Node* left = childByTag(kTagLeftCloud + i);
+    pc::Node* right = childByTag(kTagRightCloud + i);
+    if (!left || !right) return;
+    // The three clouds of a side stand one cloud apart and tile a band three clouds tall: a
+    // cloud that scrolls out of the band comes back in at its other end, however far one step
+    // of a fling moves it. The right side mirrors the left.
+    const float h = left->contentSize().height * left->scaleY();
+    if (h <= 0) return;
+    const float band = 3 * h, low = -h / 2;
+    const float moved = std::fmod(left->position().y + d - low, band);
+    const float wrapped = low + (moved < 0 ? moved + band : moved);
+    left->setPosition(left->position().x, wrapped);
+    right->setPosition(right->position().x, wrapped);
   }
   lastOffsetY = y;
 }
@@ -284,9 +288,10 @@ int LevelScene::addGate(pc::Node* page, pc::Node* menu, int pageNumber, int unlo
   }
   const int frontier = unlockLevel + 1;
 
-  const bool open = (starsLast > 0 && readLevel + 1 >= last && total >= need &&
-                     s_selectLevelId != user->GetMaxLevelAnniValue()) ||
-                    bought;
+  // Shut while its own opening animation is due: the map has come back from its area's last
+  // level, and the first level behind it is the one to animate.
+  const bool animationDue = s_selectLevelId == last + 1 && s_selectLevelId == user->GetMaxLevelAnniValue();
+  const bool open = (starsLast > 0 && readLevel + 1 >= last && total >= need && !animationDue) || bought;
   if (open) {
     pc::Sprite* gate = mapSprite("UI/LevelUI/level_big_unlock.png");
     gate->setPosition(top + pc::Vec2{0, 30});
@@ -380,12 +385,12 @@ void LevelScene::addLevel(pc::Node* page, pc::Node* menu, int index, const UserL
 
 void LevelScene::menuCallback1(pc::Ref* sender) {
   auto* node = dynamic_cast<pc::Node*>(sender);
-  if (!node) return;
+  if (!node || unlockRunning_) return;
   const int level = node->tag();
   UserData* user = UserData::sharedUserData();
   user->selectedLevel = level;
   const int unlockLevel = user->GetUnlockLevel();
-  if (level > unlockLevel + 1) return;
+  if (level > unlockLevel + 1 || level > kLevels) return;
   UIUtil::sharedUIUtil()->playSound(47);
   pc::Layer* dialog = nullptr;
   int z = 99;
@@ -429,7 +434,7 @@ void LevelScene::InitTopBar() {
   goldLabel = pc::LabelAtlas::create(std::to_string(UserData::sharedUserData()->GetUserGold()),
                                      "UI/TopUI/buy_num.png", 22, 34, '0');
   goldLabel->setScale(0.9f);
-  goldLabel->setPosition(goldSize.width / 2, goldLabel->contentSize().height / 2 + 20);
+  goldLabel->setPosition(BuyGoldLayer::coinLabelPosition(goldSize));
   goldButton->addChild(goldLabel, 1, kTagGoldLabel);
 }
 
@@ -506,6 +511,9 @@ void LevelScene::menuAddStar(pc::Ref*) {
 // --- Back ---
 
 void LevelScene::keyBack() {
+  // The start banner takes the press itself (it stops, and what it took goes back): the map stays.
+  for (pc::Node* child : children())
+    if (dynamic_cast<LevelStart2Layer*>(child)) return;
   for (int tag : {kTagGoldShop, kTagLivesShop, kTagStarPanel, kTagSettings, kTagStartDialog}) {
     auto* dialog = dynamic_cast<pc::Layer*>(childByTag(tag));
     if (!dialog) continue;

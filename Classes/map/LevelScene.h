@@ -113,6 +113,7 @@ class LevelScene : public pc::Layer {
   void InitBottomBar();
   void InitLives();
   void InitSelectLevel();
+  void catchUpUnlockAnimation();
   void addBgByPage(int index);
   void removeBgByPage(int index);
   // Returns the unlock level the rest of the page uses (repaired when the gate is shut).
@@ -128,6 +129,8 @@ class LevelScene : public pc::Layer {
   void updateUnlockLevel();
   void intoNextLevel();
   void placeMarkerAtLevel(int level);
+  // Level taps wait while an unlock animation runs: its end opens a start dialog itself.
+  void setUnlockRunning(bool running) { unlockRunning_ = running; }
 
   int curPage = 0;
   float lastOffsetY = 0;
@@ -141,5 +144,6 @@ class LevelScene : public pc::Layer {
   BuyLivesLayer* buyLivesLayer = nullptr;
   LevelScrollView* scrollView = nullptr;
   std::set<int> keptPages_;
+  bool unlockRunning_ = false;
   std::unique_ptr<MapPageLoader> pageLoader_;
 };

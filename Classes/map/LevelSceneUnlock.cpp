@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/ParticleSystem.h"
+#include "map/FinaleLayer.h"
 #include "map/LevelScene.h"
 #include "map/LevelScrollView.h"
 #include "map/LockMapLayer.h"
@@ -62,6 +63,11 @@ void LevelScene::InitSelectLevel() {
   pc::log("s_selectLevelId:%d", selected);
   pc::log("maxLevelAnni:%d", due);
   if (selected < 1) return;
+  if (selected > kLevels) {
+    // Back from winning the last level: there is no level or area beyond it to open.
+    if (FinaleLayer* finale = FinaleLayer::create(this)) addChild(finale, 99, kTagStartDialog);
+    return;
+  }
   if (due == selected && frontier == selected && frontier > 20 && frontier % 20 == 1) {
     const int need = LevelData::SharedLevelData()->GetWorldsDataByID(frontier / 20 + 1).needStars;
     if (user->GetCountStar() < need) return;
@@ -70,6 +76,7 @@ void LevelScene::InitSelectLevel() {
     pc::Node* gatePage = keepPage(page - 2);
     keepPage(page - 1);
     if (!youMarker) return;
+    setUnlockRunning(true);
     placeMarkerAtLevel(selected - 1);
     const pc::Size win = pc::Director::shared().winSize();
     const float s = mapScale();
@@ -94,7 +101,11 @@ void LevelScene::InitSelectLevel() {
 void LevelScene::flyNextLevel() {
   const int selected = s_selectLevelId;
   pc::Node* page = keepPage(pageOf(selected) - 1);
-  if (!youMarker || !page) return;
+  if (!youMarker || !page) {
+    setUnlockRunning(false);
+    return;
+  }
+  setUnlockRunning(true);
   if (selected % 20 != 1) placeMarkerAtLevel(selected - 1);
   scrollView->setTouchEnabled(false);
   youMarker->runAction(act::sequence({act::delay(0.3f), act::call([this] { updateUnlockLevel(); }),
@@ -120,6 +131,7 @@ void LevelScene::updateUnlockLevel() {
 }
 
 void LevelScene::intoNextLevel() {
+  setUnlockRunning(false);
   pc::Node* chosen = pc::Node::create();
   chosen->setTag(s_selectLevelId);
   menuCallback1(chosen);
@@ -135,6 +147,8 @@ void LevelScene::updateUnlockMap() {
   pc::Node* gatePage = keepPage(page - 2);
   keepPage(page - 1);
   if (!gatePage) return;
+  // From the gate opening to the popup (and on through its marker flight) levels wait.
+  setUnlockRunning(true);
   gatePage->removeChildByTag(kTagGatePlate);
   if (pc::Node* menu = gatePage->childByTag(kTagLevelMenu)) menu->removeChildByTag(kTagGateButton);
   pc::Node* lock = gatePage->childByTag(kTagGateLock);

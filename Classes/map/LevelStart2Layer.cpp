@@ -97,11 +97,24 @@ void LevelStart2Layer::intoTouchDownAction() {
   pc::Director::shared().replaceScene(GameScene::scene(skills));
 }
 
-// Back: the strip stops where it is, so the level does not start behind the player's back, and
-// the banner goes half a second after the press.
+// What spend() took goes back. The lives clock may stay as spend() set it: with full lives it
+// is not read.
+void LevelStart2Layer::refund() {
+  if (!spent_) return;
+  spent_ = false;
+  UserData* user = UserData::sharedUserData();
+  user->SetUserLives(user->GetUserLives() + 1);
+  const bool chosen[] = {s_skillSuper, s_skillLife, s_skillColor};
+  for (int boost = 1; boost <= 3; ++boost)
+    if (chosen[boost - 1]) user->SetPropNum(boost, user->GetPropNum(boost) + 1);
+}
+
+// Back: the strip stops where it is, so the level does not start behind the player's back, what
+// the banner took is given back, and the banner goes half a second after the press.
 void LevelStart2Layer::keyBack() {
   if (isLeaving()) return;
   strip_->stopAllActions();
+  refund();
   MapDialog::keyBack();
 }
 

@@ -5,8 +5,8 @@
 //
 //   map->addChild(LevelStart2Layer::create(map, super, life, color), LevelStart2Layer::kMapZ);
 //
-// It claims every touch at -500 while it runs. Back stops it: half a second later it is gone,
-// the level is not started, and what it took stays spent.
+// It claims every touch at -500 while it runs. Back stops it: the life and the boosts it took
+// are given back, half a second later it is gone, the level is not started and the map stays.
 #pragma once
 
 #include "map/MapDialog.h"
@@ -38,6 +38,7 @@ class LevelStart2Layer : public MapDialog {
 
  private:
   void spend();
+  void refund();
   pc::Node* strip_ = nullptr;
   bool spent_ = false;
 };

@@ -7,7 +7,6 @@
 #include "data/LevelManager.h"
 #include "data/UserData.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/NineSprite.h"
 #include "engine/ui/Menu.h"
@@ -27,11 +26,7 @@ bool LevelStartLayer::init(LevelScene* map) {
 
   UIUtil::addDialogBackdrop(this);
   addSprite(this, "UI/big_panel.png", centre());
-  addSprite(this, "UI/LevelStartUI/lv.png", at(-60, 360));
-  pc::LabelAtlas* number =
-      pc::LabelAtlas::create(std::to_string(level), "UI/TopUI/live_num_time.png", 40, 54, '0');
-  number->setPosition(at(60, 360));
-  addChild(number, 0, kLevelNumberTag);
+  addLevelTitle(this, centre(), level, 360, kLevelNumberTag);
   addStars(this, centre(), level, -420, 210, 190);
   addBestScore(this, centre(), level, 0);
   addObjective(level);
@@ -41,7 +36,8 @@ bool LevelStartLayer::init(LevelScene* map) {
   return true;
 }
 
-// The objective panel: icon, sentence and, from level 4 on, the move limit below it.
+// The objective panel: icon, sentence and, from level 4 on, the move limit on a line of its own
+// below it (a sentence of two lines keeps clear of it).
 void LevelStartLayer::addObjective(int level) {
   LevelManager* definition = LevelManager::getInstance();
   definition->InitLveleData(level);
@@ -58,13 +54,13 @@ void LevelStartLayer::addObjective(int level) {
 
   const std::string sentence = objectiveText(*definition);
   if (level <= 3) {
-    addText(this, sentence, at(-120, -160), {350, 56}, pc::TextAlign::Left);
+    addText(this, sentence, at(-120, -160), {365, 56}, pc::TextAlign::Left);
     return;
   }
-  addText(this, sentence, at(-120, -150 + objectiveLift(type)), {350, 70}, pc::TextAlign::Left);
+  addText(this, sentence, at(-120, -122), {365, 64}, pc::TextAlign::Left);
   char moves[48];
   std::snprintf(moves, sizeof moves, "You have %d moves!", definition->GetMoveLimit());
-  addText(this, moves, at(-120, -165), {350, 28}, pc::TextAlign::Left);
+  addText(this, moves, at(-120, -192), {365, 30}, pc::TextAlign::Left);
 }
 
 void LevelStartLayer::touchDownAction(pc::Ref* sender) {

@@ -8,6 +8,7 @@
 #include "data/UserData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"
 #include "engine/render/NineSprite.h"
 #include "engine/render/Sprite.h"
@@ -70,8 +71,20 @@ void addBestScore(pc::Node* dialog, pc::Vec2 centre, int level, float y) {
   dialog->addChild(panel);
   addSprite(dialog, "UI/LevelStartUI/level_score_star.png", centre + pc::Vec2{-180, y});
   const int best = UserData::sharedUserData()->GetLevelScore(level);
-  addText(dialog, format("Beat your best: %d", best), centre + pc::Vec2{20, y}, {}, pc::TextAlign::Center,
-          kScorePink);
+  // The plate is light: the dialog's brown reads on it where a pale text would fade.
+  addText(dialog, format("Beat your best: %d", best), centre + pc::Vec2{20, y}, {}, pc::TextAlign::Center);
+}
+
+void addLevelTitle(pc::Node* dialog, pc::Vec2 centre, int level, float y, int numberTag) {
+  constexpr float kSpace = 18;
+  pc::Sprite* word = addSprite(dialog, "UI/LevelStartUI/lv.png", {});
+  pc::LabelAtlas* number =
+      pc::LabelAtlas::create(std::to_string(level), "UI/TopUI/live_num_time.png", 40, 54, '0');
+  const float wordWidth = word->contentSize().width, numberWidth = number->contentSize().width;
+  const float left = -(wordWidth + kSpace + numberWidth) / 2;
+  word->setPosition(centre + pc::Vec2{left + wordWidth / 2, y});
+  number->setPosition(centre + pc::Vec2{left + wordWidth + kSpace + numberWidth / 2, y});
+  dialog->addChild(number, 0, numberTag);
 }
 
 pc::MenuItemSprite* addButton(pc::Menu* menu, const std::string& image, pc::Vec2 position, int tag,
@@ -110,8 +123,6 @@ std::string objectiveText(const LevelManager& level) {
   }
   return "";
 }
-
-float objectiveLift(int levelType) { return levelType == RecipeLevel || levelType == ItemLevel ? 28 : 0; }
 
 void flyCoins(pc::Node* dialog, pc::Vec2 from, pc::Vec2 to, int z) {
   for (int i = 0; i < 3; ++i) {

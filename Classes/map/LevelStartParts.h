@@ -26,7 +26,6 @@ inline constexpr const char* kFont = "fonts/VAG Rounded LT Pro Thin.ttf";
 inline constexpr float kFontSize = 28;
 inline constexpr float kSmallestFontSize = 18;
 inline constexpr pc::Color3B kTextBrown{210, 105, 30};
-inline constexpr pc::Color3B kScorePink{230, 180, 160};
 
 // A sprite of `path` added to `parent`.
 pc::Sprite* addSprite(pc::Node* parent, const std::string& path, pc::Vec2 position, int z = 0, int tag = -1);
@@ -43,16 +42,18 @@ void addStars(pc::Node* dialog, pc::Vec2 centre, int level, float firstX, float 
 // The best-score plate at centre + (0, y): panel, star and "Beat your best: %d".
 void addBestScore(pc::Node* dialog, pc::Vec2 centre, int level, float y);
 
+// "Level" and the number of `level`, one word-space apart and centred as a pair at
+// centre + (0, y); the number label gets `numberTag`.
+void addLevelTitle(pc::Node* dialog, pc::Vec2 centre, int level, float y, int numberTag);
+
 // An image button (pressed: tinted grey) in `menu`.
 pc::MenuItemSprite* addButton(pc::Menu* menu, const std::string& image, pc::Vec2 position, int tag,
                               pc::MenuItem::Callback callback);
 // Breathes for ever: to its scale + 0.15 in 0.8 s, to its scale - 0.1 in 0.8 s.
 void pulseForever(pc::Node* node);
 
-// The objective sentence of the loaded level, and how far the start dialog lifts a sentence
-// that needs two lines.
+// The objective sentence of the loaded level.
 std::string objectiveText(const LevelManager& level);
-float objectiveLift(int levelType);
 
 // Three coins "UI/BuyUI/gold_icon.png" fly from `from` to `to` (the dialog's space): the i-th
 // waits i x 0.2 s, moves in 0.4 s and disappears.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -12,8 +13,10 @@ struct MapPageLoader::Shared {
   std::condition_variable wake;
   std::deque<std::string> queue;  // paths waiting for the worker
   bool stopping = false;
-  // Main thread only: pages asked for and not yet added, and whether the loader still exists.
+  // Main thread only: pages asked for and not yet added, pages added (oldest first), and whether
+  // the loader still exists.
   std::set<std::string> wanted;
+  std::deque<std::string> added;
   bool alive = true;
 };
 
@@ -33,9 +36,13 @@ MapPageLoader::~MapPageLoader() {
 }
 
 void MapPageLoader::prefetch(const std::string& path) {
+  // A backend that shows nothing needs no pixels: the page's own load reads its size alone.
+  const pc::RenderBackend* backend = pc::Director::shared().renderBackend();
+  if (!backend || !backend->needsPixels()) return;
   if (pc::TextureCache::shared().find(path) || shared_->wanted.count(path)) return;
   const std::string full = pc::FileUtils::shared().fullPath(path);
   if (full.empty()) return;  // the page's own load reports it
+  dropSkippedPages();
   shared_->wanted.insert(path);
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -46,7 +53,19 @@ void MapPageLoader::prefetch(const std::string& path) {
 
 void MapPageLoader::forget(const std::string& path) {
   shared_->wanted.erase(path);
+  std::erase(shared_->added, path);
   pc::TextureCache::shared().remove(path);
+}
+
+void MapPageLoader::dropSkippedPages() {
+  pc::TextureCache& cache = pc::TextureCache::shared();
+  std::deque<std::string>& added = shared_->added;
+  while (added.size() > kKeptUnused) {
+    // A page built from it holds the texture too; its leaving forgets it.
+    const pc::Texture* texture = cache.find(added.front());
+    if (texture && texture->referenceCount() == 1) cache.remove(added.front());
+    added.pop_front();
+  }
 }
 
 void MapPageLoader::run() {
@@ -61,13 +80,15 @@ void MapPageLoader::run() {
     }
     const std::size_t split = job.find('\n');
     std::string path = job.substr(0, split);
+    std::string full = job.substr(split + 1);
     auto pixels = std::make_shared<std::vector<uint8_t>>();
     int width = 0, height = 0;
-    if (!pc::decodeImagePixels(job.substr(split + 1), *pixels, width, height, nullptr)) continue;
-    pc::Director::shared().postToMainThread([shared = shared_, path, pixels, width, height] {
+    if (!pc::decodeImagePixels(full, *pixels, width, height, nullptr)) continue;
+    pc::Director::shared().postToMainThread([shared = shared_, path, full, pixels, width, height] {
       // Forgotten meanwhile, or already loaded by the page itself: nothing to add.
       if (!shared->alive || !shared->wanted.erase(path) || pc::TextureCache::shared().find(path)) return;
-      pc::TextureCache::shared().addImage(path, pixels->data(), width, height);
+      pc::TextureCache::shared().addDecodedImage(path, full, pixels->data(), width, height);
+      shared->added.push_back(path);
     });
   }
 }

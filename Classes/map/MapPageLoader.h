@@ -1,7 +1,9 @@
 // MapPageLoader: decodes the map's next page pictures on a worker thread before the scroll
 // reaches them, so building a page on the main thread finds its texture ready instead of
 // decoding a 720 x 1280 picture in the middle of a fling; and drops a page's texture when the
-// page leaves, so the texture cache holds a few pages rather than all 31.
+// page leaves, so the texture cache holds a few pages rather than all 31. A fling skips pages
+// it prefetched: of those it added and no page uses, only the last kKeptUnused stay cached.
+// With a backend that shows nothing (headless plays) it decodes nothing.
 //
 //   loader.prefetch("UI/LevelUI/map/map_7.jpg");   // decoded on the worker, added on the main thread
 //   loader.forget("UI/LevelUI/map/map_3.jpg");     // the page left the view
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -29,9 +32,13 @@ class MapPageLoader {
   void prefetch(const std::string& path);
   void forget(const std::string& path);
 
+  static constexpr std::size_t kKeptUnused = 4;
+
  private:
   struct Shared;
   void run();
+  // Drops the oldest prefetched pages beyond kKeptUnused that no page has taken up.
+  void dropSkippedPages();
   std::shared_ptr<Shared> shared_;
   std::thread worker_;
 };

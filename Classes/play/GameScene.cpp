@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/OpJni.h"
 #include "app/UIUtil.h"
@@ -191,6 +192,7 @@ void GameScene::InitTop() {
   scoreLabel->setPosition(right.width * 0.5f - 130, right.height * 0.5f);
   rightPanel->addChild(scoreLabel, kHudZ);
   addStarGauges();
+  fitScoreLabel();
   addMovesCounter();
 
   fingerLabel = smallNumber("");
@@ -331,6 +333,21 @@ void GameScene::addScore(AnimalObj* stone) {
 void GameScene::scoreChanged() {
   updateStarGauges();
   scoreLabel->setString(format("%d", score));
+  fitScoreLabel();
+}
+
+void GameScene::fitScoreLabel() {
+  // The score starts 4 points clear of the sun's rays over the inner end of the right panel and
+  // ends 4 points before the first star gauge; a long score is set smaller to keep between them.
+  const pc::Size win = pc::Director::shared().winSize();
+  const float sunRight =
+      rightPanel->convertToNodeSpace({win.width / 2 + movesBadge->contentSize().width / 2 - 4, 0}).x;
+  const float x = sunRight + 4;
+  scoreLabel->setPosition(x, scoreLabel->position().y);
+  const float gaugeLeft = starGauges[0]->position().x - starGauges[0]->contentSize().width / 2;
+  const float room = gaugeLeft - 4 - x;
+  const float width = static_cast<float>(scoreLabel->string().size()) * kSmallGlyphWidth;
+  scoreLabel->setScale(width > room && width > 0 ? std::max(0.0f, room) / width : 1.0f);
 }
 
 void GameScene::updateStarGauges() {
@@ -554,6 +571,11 @@ bool GameScene::CheckGameOver() {
   }
   if (targetReached) {
     outcome = Outcome::Bonus;
+    // The level is won: a pause dialog opened while the winning move settled goes, so leaving
+    // through it cannot throw the win away.
+    const std::vector<pc::Node*> shown = children();
+    for (pc::Node* child : shown)
+      if (dynamic_cast<PauseLayer*>(child)) child->removeFromParent();
     gameLayer->GameOverJump();
     setTouchEnabled(false);
     const float wave = static_cast<float>(gameLayer->boardWidth + gameLayer->boardHeight) * 0.07f;
@@ -651,6 +673,8 @@ void GameScene::GameWin() {
 
 void GameScene::pauseTouchDownAction(pc::Ref*) {
   UIUtil::sharedUIUtil()->playSound(47);
+  // Once the level is won or lost its dialog decides; pausing the bonus would let a won level go.
+  if (outcome != Outcome::Playing) return;
   addChild(PauseLayer::create(), kPauseDialogZ);
 }
 

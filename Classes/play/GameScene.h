@@ -129,6 +129,7 @@ class GameScene : public pc::Layer {
   void setTargetText(int done, int of);
   // Scales the objective label down as far as its text needs to end clear of the sun.
   void fitTargetLabel();
+  void fitScoreLabel();
   void showEarnedStars();
   void updateFingerLabel(pc::Touch* touch);
   pc::Vec2 boardToScene(pc::Vec2 boardPoint) const;

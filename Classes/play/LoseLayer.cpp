@@ -1,10 +1,15 @@
 #include "play/LoseLayer.h"
 
+#include <cstdio>
+
 #include "app/UIUtil.h"
 #include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/LabelTrueType.h"
+#include "engine/render/NineSprite.h"
 #include "map/BuyGoldLayer.h"
 #include "map/LevelScene.h"
 #include "play/GameScene.h"
@@ -22,8 +27,42 @@ void LoseLayer::build() {
   if (!gameScene || gameScene->movesWouldHelp()) {
     addPicture("UI/PauseUI/main_font_continue.png", centre() + pc::Vec2{0, 250});
     addButton("UI/PauseUI/main_btn_line3.png", centre() + pc::Vec2{0, 100}, 1);
+    addLine("", 3)->setTag(kTagCoins);
+    showCoins();
   }
-  addButton("UI/PauseUI/main_btn_over.png", centre() + pc::Vec2{0, -50}, 2);
+  // Give up sits lower than it did, to make room for the coins between the two buttons.
+  addButton("UI/PauseUI/main_btn_over.png", centre() + pc::Vec2{0, -95}, 2);
+  addLine(kGiveUpText, -195);
+}
+
+void LoseLayer::onEnter() {
+  PopupLayer::onEnter();
+  pc::NotificationCenter::shared().addObserver(this, "GoldValueChanged", [this](pc::Ref*) { showCoins(); });
+}
+
+void LoseLayer::onExit() {
+  pc::NotificationCenter::shared().removeObserver(this, "GoldValueChanged");
+  PopupLayer::onExit();
+}
+
+// A line of the dialogs' brown text on a light plate (the pets below would show through a bare
+// text), dy above the centre.
+pc::LabelTrueType* LoseLayer::addLine(const std::string& text, float dy) {
+  pc::NineSprite* plate = pc::NineSprite::create("UI/tensile_panel.png");
+  plate->setContentSize({560, 52});
+  plate->setPosition(centre() + pc::Vec2{0, dy});
+  addChild(plate, 4);
+  pc::LabelTrueType* line = pc::LabelTrueType::create(text, "fonts/VAG Rounded LT Pro Thin.ttf", 28);
+  line->setColor({210, 105, 30});
+  line->setPosition(centre() + pc::Vec2{0, dy});
+  addChild(line, 5);
+  return line;
+}
+
+void LoseLayer::showCoins() {
+  char text[48];
+  std::snprintf(text, sizeof text, kCoinsText, UserData::sharedUserData()->GetUserGold());
+  if (auto* coins = dynamic_cast<pc::LabelTrueType*>(childByTag(kTagCoins))) coins->setString(text);
 }
 
 void LoseLayer::touchDownAction(pc::Ref* sender) {

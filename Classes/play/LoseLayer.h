@@ -6,11 +6,18 @@
 //
 //   addChild(LoseLayer::create(this), 2000);   // GameScene, when the level is lost
 //
-// Buttons: 1 buy three moves, 2 give up. The Back key does nothing here.
+// Under the buy button the player's coins (kept up to date while the coin shop sells), under
+// give up a word that the life is gone. Buttons: 1 buy three moves, 2 give up. The Back key
+// does nothing here.
 #pragma once
 
 #include "app/PopupLayer.h"
 
+#include <string>
+
+namespace pc {
+class LabelTrueType;
+}
 class GameScene;
 
 class LoseLayer : public PopupLayer {
@@ -18,6 +25,8 @@ class LoseLayer : public PopupLayer {
   static LoseLayer* create(GameScene* scene) { return pc::makeAutoreleased<LoseLayer>(scene); }
   bool init(GameScene* scene);
 
+  void onEnter() override;
+  void onExit() override;
   void touchDownAction(pc::Ref* sender) override;
   void buyMovesTouchDownAction(pc::Node* button);
   void restartTouchDownAction();
@@ -26,11 +35,16 @@ class LoseLayer : public PopupLayer {
   // The coin shop opened over the dialog: above it on screen and ahead of it for touches.
   static constexpr int kShopZOrder = 3000;
   static constexpr int kShopMenuPriority = -3001;
+  static constexpr int kTagCoins = 10;
+  static constexpr const char* kCoinsText = "You have %d coins";
+  static constexpr const char* kGiveUpText = "Giving up loses this level's life.";
 
  protected:
   void build() override;
 
  private:
   using PopupLayer::init;
+  pc::LabelTrueType* addLine(const std::string& text, float dy);
+  void showCoins();
   GameScene* gameScene = nullptr;  // the scene below, which owns this dialog
 };

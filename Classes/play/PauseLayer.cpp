@@ -75,7 +75,8 @@ void PauseLayer::addLevelBadge() {
   badge->addChild(number, 1);
 }
 
-// What the level asks for, read from its file again.
+// What the level asks for, read from its file again; the sentence may use the plate's whole
+// width right of the icon, so it wraps only when it must.
 void PauseLayer::addObjectiveReminder() {
   LevelManager* levels = LevelManager::getInstance();
   levels->InitLveleData(UserData::sharedUserData()->selectedLevel);
@@ -87,7 +88,7 @@ void PauseLayer::addObjectiveReminder() {
              centre() + pc::Vec2{-180, 185}, 5);
   pc::LabelTrueType* reminder = pc::LabelTrueType::create(
       objectiveText(levels->GetLevelType(), levels->GetTargetNumber()), "fonts/VAG Rounded LT Pro Thin.ttf",
-      28, {300, 90}, pc::TextAlign::Left, pc::VerticalAlign::Center);
+      28, {365, 120}, pc::TextAlign::Left, pc::VerticalAlign::Center);
   reminder->setColor({210, 105, 30});
   reminder->setAnchorPoint({0, 0.5f});
   reminder->setPosition(centre() + pc::Vec2{-120, 175});

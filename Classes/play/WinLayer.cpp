@@ -26,6 +26,7 @@ constexpr int kLevelsPerArea = 20;
 constexpr int kPagesPerArea = 3;
 constexpr float kStarLands = 0.7f;    // the first star lands this long after the dialog opens
 constexpr float kStarSpacing = 0.4f;  // and each next one this much later
+constexpr float kCountInterval = 0.05f;  // the score counter's step
 
 std::string text(const char* pattern, int value) {
   char buffer[64];
@@ -64,7 +65,8 @@ void WinLayer::build() {
   addPicture("UI/PauseUI/win_title.png", centre() + pc::Vec2{0, 350}, 5);
   addStars();
   addScoreCounter();
-  addBestScore(lastStar);
+  // The best score shows once the counter has come to rest, never beside a number still counting.
+  addBestScore(std::max(lastStar, countSeconds()));
   addButtons(lastStar);
 }
 
@@ -81,19 +83,22 @@ void WinLayer::storeRecords() {
     user->SetLevelStarNum(level, s_star);
     user->SetConutStar(user->GetCountStar() + s_star - storedStars);
   }
-  if (user->GetLevelScore(level) < s_score) user->SetLevelScore(level, s_score);
+  previousBest_ = user->GetLevelScore(level);
+  if (previousBest_ < s_score) user->SetLevelScore(level, s_score);
   storeUnlock(level);
 }
 
 // Winning the newest level opens the one after it; the last level of an area opens it only when
-// the total stars reach what the next area needs (else the area unlock on the map decides).
+// the total stars reach what the next area needs (else the area unlock on the map decides). The
+// game's last level has no area after it: winning it is always a pass.
 void WinLayer::storeUnlock(int level) {
   UserData* user = UserData::sharedUserData();
   if (level != user->GetUnlockLevel() + 1) return;
   LevelData* tables = LevelData::SharedLevelData();
   const int page = tables->GetUserLevelDataByID(level).page;
   const int nextArea = (page + kPagesPerArea - 1) / kPagesPerArea + 1;
-  if (level % kLevelsPerArea != 0 || user->GetCountStar() >= tables->GetWorldsDataByID(nextArea).needStars)
+  if (level % kLevelsPerArea != 0 || level == LevelScene::kLevels ||
+      user->GetCountStar() >= tables->GetWorldsDataByID(nextArea).needStars)
     user->SetUnlockLevel(level);
 }
 
@@ -186,7 +191,13 @@ void WinLayer::addScoreCounter() {
   counter->setPosition(centre());
   addChild(counter, 8, kTagScore);
   shownScore = 0;
-  if (shownScore < s_score) schedule("count", 0.05f, [this](float) { countScore(); });
+  if (shownScore < s_score) schedule("count", kCountInterval, [this](float) { countScore(); });
+}
+
+float WinLayer::countSeconds() {
+  if (s_score <= 0) return 0;
+  const int step = std::max(1, s_score / 21);
+  return kCountInterval * static_cast<float>((s_score + step - 1) / step);
 }
 
 void WinLayer::countScore() {
@@ -205,9 +216,9 @@ void WinLayer::addBestScore(float showAfter) {
   panel->setPosition(at);
   addChild(panel, 5);
   pc::Sprite* medal = addPicture("UI/LevelStartUI/level_score_star.png", at + pc::Vec2{180, 0}, 6);
+  // A score above the old best is the new best: there is nothing left to beat.
   pc::LabelTrueType* best = pc::LabelTrueType::create(
-      text("Beat your best: %d",
-           UserData::sharedUserData()->GetLevelScore(UserData::sharedUserData()->selectedLevel)),
+      s_score > previousBest_ ? kNewBestText : text("Beat your best: %d", previousBest_),
       "fonts/VAG Rounded LT Pro Thin.ttf", 28);
   best->setColor({230, 180, 160});
   best->setAnchorPoint({0, 0.5f});

@@ -34,6 +34,7 @@ class WinLayer : public PopupLayer {
 
   static constexpr int kTagScore = 10000;
   static constexpr int kTagLevelNumber = 10001;
+  static constexpr const char* kNewBestText = "New best!";
 
  protected:
   void build() override;
@@ -49,5 +50,9 @@ class WinLayer : public PopupLayer {
   void addBestScore(float showAfter);
   void addButtons(float showAfter);
   void countScore();
+  // How long the counter takes to reach s_score.
+  static float countSeconds();
   void leaveFor(int levelId, bool intoLevel);
+
+  int previousBest_ = 0;  // the level's best score before this win
 };

@@ -3,10 +3,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -34,7 +38,10 @@ int failNoWindow(const std::string& error) {
   return 2;
 }
 
-void setUpFiles(const DesktopOptions& options) {
+// Sets up the resource folders and opens the progress store. One copy of the game plays on one
+// store: a second copy refuses to start rather than play on progress it could not save.
+// Returns what keeps the game from starting, or "".
+std::string setUpFiles(const DesktopOptions& options) {
   pc::FileUtils& files = pc::FileUtils::shared();
   std::vector<std::string> folders;
   if (!options.resourcesDir.empty()) folders.push_back(options.resourcesDir);
@@ -42,7 +49,18 @@ void setUpFiles(const DesktopOptions& options) {
   folders.push_back(PETCHAIN_AUTHORED_DIR);
   files.setSearchFolders(folders);
   if (!options.dataDir.empty()) files.setWritableFolder(options.dataDir);
-  pc::Settings::shared().open(files.writableFolder() + "/settings.db");
+  const std::string dataFolder = files.writableFolder();
+  if (dataFolder.empty())
+    return "there is no folder to keep the progress in (see above); give one with --data-dir";
+  pc::Settings& store = pc::Settings::shared();
+  store.open(dataFolder + "/settings.db");
+  if (store.inUseElsewhere()) {
+    store.close();
+    return "the progress in " + dataFolder +
+           " is in use by another copy of the game; close that copy, or "
+           "give this one another --data-dir";
+  }
+  return "";
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -81,11 +99,38 @@ pc::RecordingHeader recordingHeader(pc::Size frame) {
   return {frame, {{"level", std::to_string(openingLevel())}}};
 }
 
+// Pictures are megabytes each and come and go with the map's pages and the screens; the
+// allocator keeps what they free for later. Every few seconds it hands that back to the system
+// (a fraction of a millisecond, on one frame in a couple of hundred).
+void handBackFreedMemory(Clock::time_point& last) {
+#if defined(__GLIBC__)
+  constexpr auto kEvery = std::chrono::seconds(3);
+  const Clock::time_point now = Clock::now();
+  if (now - last < kEvery) return;
+  last = now;
+  malloc_trim(0);
+#else
+  (void)last;
+#endif
+}
+
+// How smooth the run was: a line in the log, and the figures as JSON when asked for.
+void reportFrames(const pc::FrameTimes& times, const std::string& path) {
+  pc::log("%s", times.summary().c_str());
+  if (path.empty()) return;
+  std::ofstream out(path);
+  out << times.json() << "\n";
+  if (!out.flush()) pc::log("cannot write the frame report %s", path.c_str());
+}
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
   const Clock::time_point started = Clock::now();
-  setUpFiles(options);
+  if (const std::string problem = setUpFiles(options); !problem.empty()) {
+    std::fprintf(stderr, "petchain: %s\n", problem.c_str());
+    return 1;
+  }
   if (!requestedLevelExists()) {
     pc::Settings::shared().close();
     return 1;
@@ -104,6 +149,7 @@ int runDesktop(const DesktopOptions& options) {
     pc::SdlRenderer renderer(sdlRenderer);
     pc::SdlAudio audio;
     pc::HostCallTable hostCalls;  // the desktop host operations register here
+    hostCalls.setKeptCalls(0);    // nothing reads a record of them here
     pc::HostCalls::shared().setBackend(&hostCalls);
     DesktopHostOptions hostOptions;
     hostOptions.store = options.store;
@@ -132,15 +178,17 @@ int runDesktop(const DesktopOptions& options) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
       pc::log("first frame presented after %lld ms", static_cast<long long>(ms));
     });
-    if (options.screenshotAfter) {
-      loop.afterFrames([&] {
-        if (director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
-        if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
-        director.end();
-      });
-    }
+    Clock::time_point lastTrim = Clock::now();
+    loop.afterFrames([&] {
+      pc::Settings::shared().retryHeld();  // progress held by a lock or a full disk goes out when it can
+      handBackFreedMemory(lastTrim);
+      if (!options.screenshotAfter || director.gameTime() + 1e-9 < options.screenshotAfter->first) return;
+      if (!saveScreenshot(director, renderer, options.screenshotAfter->second)) result = 1;
+      director.end();
+    });
     loop.run();
     if (recorder) recorder->finish(director.frameCount());
+    reportFrames(loop.frameTimes(), options.frameReportPath);
 
     AppDelegate::releaseApplication();
     director.reset();

@@ -13,6 +13,7 @@ struct DesktopOptions {
   std::string resourcesDir;   // searched before the built-in resource folders
   int width = 0, height = 0;  // --windowed; 0 = fit the display
   std::string recordPath;     // --record
+  std::string frameReportPath;  // --frame-report: the frame-time figures as JSON, written at exit
   std::optional<std::pair<double, std::string>> screenshotAfter;  // seconds of game time, PNG path
   StoreMode store = StoreMode::Approve;  // --store: how the simulated store answers purchases
 };

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
   app.add_option("--windowed", windowed, "Window size in pixels, as WIDTHxHEIGHT (default: fit the display)");
   app.add_option("--record", options.recordPath,
                  "Write the random seed and the input of every frame to FILE");
+  app.add_option("--frame-report", options.frameReportPath,
+                 "At exit write the frame-time percentiles and the worst frame to FILE (JSON); the log "
+                 "has them as a line in any case");
   auto* shotOption = app.add_option("--screenshot-after", shot,
                                     "After SECONDS of game time write a PNG of the window to PATH and quit");
   shotOption->type_name("SECONDS PATH");

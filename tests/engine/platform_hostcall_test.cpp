@@ -57,4 +57,20 @@ TEST(HostCallTest, WithoutABackendEveryCallIsSkipped) {
   EXPECT_FALSE(HostCalls::shared().call(kShare.className, kShare.name, kShare.signature, {}));
 }
 
+// The record of calls is bounded: full, it drops its older half and keeps the newest; kept at
+// zero it records nothing.
+TEST(HostCallTest, TheRecordOfCallsIsBounded) {
+  pc::test::Harness h;
+  pc::HostCallTable& table = h.hostCalls();
+  table.setKeptCalls(8);
+  for (int i = 0; i < 20; ++i) HostCalls::shared().call(kEvent.className, kEvent.name, kEvent.signature, {i});
+  ASSERT_LE(table.calls().size(), 8u);
+  ASSERT_GE(table.calls().size(), 4u);
+  EXPECT_EQ(table.calls().back().args, HostArgs{19});
+  table.clearCalls();
+  table.setKeptCalls(0);
+  EXPECT_FALSE(HostCalls::shared().call(kShare.className, kShare.name, kShare.signature, {}));
+  EXPECT_TRUE(table.calls().empty());
+}
+
 }  // namespace

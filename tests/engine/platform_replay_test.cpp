@@ -190,7 +190,9 @@ TEST(ReplayTest, MalformedRecordingsAreRefused) {
         "petchain-input 2\n1 key-back\nframe 540 960\n", "petchain-input 2\ntag level\n",
         "petchain-input 2\ntag\n", "petchain-input 2\ntag a 1\ntag a 2\n",
         "petchain-input 2\n1 key-back\ntag level 2\n", "petchain-input 2\n1 key-back\nlater-keyword\n",
-        "petchain-input 2\n-1 key-back\n"}) {
+        "petchain-input 2\n-1 key-back\n",
+        // a day of play is the most a replay runs: an end billions of frames away would take hours
+        "petchain-input 2\n1 key-back\nend 5184001\n", "petchain-input 2\n9000000000 key-back\n"}) {
     pc::InputReplay session;
     EXPECT_FALSE(session.load(writeText(dir, text))) << text;
     EXPECT_EQ(session.frameSize(), std::nullopt) << text;

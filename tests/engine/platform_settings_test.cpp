@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FaultyDisk.h"
@@ -307,24 +310,58 @@ class SettingsKept : public SettingsTest {
   }
 };
 
+// Another process that runs `hold` (takes a lock, opens the store), says so, and waits to be
+// killed, which the guard does when it goes out of scope. Forked before this process opens the
+// store: SQLite's locks do not carry over a fork.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const std::function<void()>& hold) {
+    if (pipe(ready_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      hold();
+      if (write(ready_[1], "x", 1) != 1) _exit(1);
+      pause();
+      _exit(0);
+    }
+  }
+  ~OtherProcess() {
+    end();
+    close(ready_[0]);
+    close(ready_[1]);
+  }
+  // Waits until `hold` has run; false when it could not.
+  bool holding() {
+    char byte;
+    return pid_ > 0 && read(ready_[0], &byte, 1) == 1;
+  }
+  void end() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int ready_[2] = {-1, -1};
+};
+
+// Holds the store's lock in another connection, after `sql` ran on it.
+std::function<void()> lockedWith(const std::string& db, const char* sql) {
+  return [db, sql] {
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+  };
+}
+
 // Another process holds the store's lock for the whole start: the store is waited for, then
 // left alone, and the game plays on values in memory.
 TEST_F(SettingsKept, ALockedStoreIsLeftAloneAndValuesLiveInMemory) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    sqlite3* other = nullptr;
-    sqlite3_open(db.c_str(), &other);
-    sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;",
-                 nullptr, nullptr, nullptr);
-    if (write(ready[1], "x", 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  OtherProcess holder(
+      lockedWith(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;"));
+  ASSERT_TRUE(holder.holding());
   CapturedLog log;
   Settings& s = Settings::shared();
   const auto started = std::chrono::steady_clock::now();
@@ -334,10 +371,7 @@ TEST_F(SettingsKept, ALockedStoreIsLeftAloneAndValuesLiveInMemory) {
   EXPECT_TRUE(logged(log, "locked by another process")) << (log.lines.empty() ? "" : log.lines[0]);
   s.setInt("USER_GOLD", 5);
   EXPECT_EQ(s.getInt("USER_GOLD"), 5);
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  holder.end();
   expectProgressKept();
 }
 
@@ -375,27 +409,35 @@ TEST_F(SettingsKept, AReadOnlyFileIsReadAndNotWritten) {
   expectProgressKept();
 }
 
-// A disk full at the start keeps the store and its values; what is set meanwhile is written
-// once there is room.
+// A disk full at the start, as SQLite finds it (the -shm cannot grow), keeps the store and its
+// values; what is set meanwhile is held and written once there is room: with the next set, or
+// by close()'s last try.
 TEST_F(SettingsKept, ADiskFullAtTheStartKeepsTheStoreAndWritesLater) {
-  {
-    pc::test::FaultyDisk disk;
-    disk.full = true;
-    CapturedLog log;
-    Settings& s = Settings::shared();
-    s.open(db);
-    EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
-    s.setInt("USER_GOLD", 1300);
-    EXPECT_EQ(s.getInt("USER_GOLD"), 1300);
-    EXPECT_GE(s.pendingWrites(), 1);
-    EXPECT_FALSE(log.lines.empty());
-    disk.full = false;
-    s.setInt("SOUND_VALUE", 40);  // room again: both go out
-    EXPECT_EQ(s.pendingWrites(), 0);
-    s.close();
+  for (const bool byNextSet : {true, false}) {
+    SCOPED_TRACE(byNextSet ? "the next set" : "close");
+    {
+      pc::test::FaultyDisk disk;
+      disk.full = true;
+      CapturedLog log;
+      Settings& s = Settings::shared();
+      s.open(db);
+      EXPECT_EQ(s.mode(), Settings::Mode::Saved);
+      EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+      s.setInt("USER_GOLD", 1300);
+      EXPECT_EQ(s.getInt("USER_GOLD"), 1300);
+      EXPECT_EQ(s.pendingWrites(), 1);
+      EXPECT_FALSE(log.lines.empty());
+      disk.full = false;
+      if (byNextSet) {
+        s.setInt("SOUND_VALUE", 40);  // room again: both go out
+        EXPECT_EQ(s.pendingWrites(), 0);
+      }
+      s.close();
+    }
+    expectProgressKept(1300);
+    EXPECT_EQ(Settings::shared().getInt("SOUND_VALUE"), 40);
+    Settings::shared().setInt("USER_GOLD", 1234);
   }
-  expectProgressKept(1300);
-  EXPECT_EQ(Settings::shared().getInt("SOUND_VALUE"), 40);
 }
 
 TEST_F(SettingsTest, ADiskFullWhenTheStoreIsCreatedWritesItLater) {
@@ -434,6 +476,132 @@ TEST_F(SettingsKept, ADiskFullDuringPlayHoldsTheValueUntilThereIsRoom) {
   }
   expectProgressKept(1600);
   EXPECT_EQ(Settings::shared().getInt("LEVEL_SCORE_3"), 900);
+}
+
+// The same on a real full disk: a small tmpfs, where the machine lets the tests mount one.
+TEST_F(SettingsTest, ARealFullDiskAtTheStartIsRetriedOnceThereIsRoom) {
+  const std::string disk = dir.file("disk");
+  fs::create_directory(disk);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "); the faulty disk covers this";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  const std::string store = disk + "/settings.db";
+  const std::string filler = disk + "/filler";
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(store));
+  s.setInt("UNLOCK_LEVEL", 9);
+  s.close();
+  {
+    std::ofstream fill(filler, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), block.size())) {
+    }
+  }
+  CapturedLog log;
+  s.open(store);
+  EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 9) << "the values were not read";
+  s.setInt("UNLOCK_LEVEL", 10);
+  EXPECT_EQ(s.pendingWrites(), 1);
+  fs::remove(filler);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  s.retryHeld();
+  EXPECT_EQ(s.pendingWrites(), 0);
+  s.close();
+  ASSERT_TRUE(s.open(store));
+  EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 10);
+  s.close();
+}
+
+// A write that meets another process's lock neither waits for it nor gives up on the file: the
+// value is held and written once the lock is gone.
+TEST_F(SettingsKept, AWriteThatMeetsALockIsHeldAndWrittenWhenTheLockGoes) {
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  const auto lock = lockedWith(db, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES('OTHER', 1, 1);");
+  OtherProcess holder([&] {
+    char byte;
+    if (read(go[0], &byte, 1) == 1) lock();  // once this process has the store open
+  });
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  ASSERT_EQ(write(go[1], "x", 1), 1);
+  ASSERT_TRUE(holder.holding());
+  CapturedLog log;
+  const auto started = std::chrono::steady_clock::now();
+  s.setInt("USER_GOLD", 1500);
+  s.setInt("UNLOCK_LEVEL", 9);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500)) << "the sets waited";
+  EXPECT_EQ(s.mode(), Settings::Mode::Saved);
+  EXPECT_EQ(s.pendingWrites(), 2);
+  EXPECT_EQ(log.lines.size(), 1u) << "one line for the lock, not one per set";
+  EXPECT_TRUE(logged(log, "written when the lock goes"));
+  holder.end();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  s.retryHeld();
+  EXPECT_EQ(s.pendingWrites(), 0);
+  close(go[0]);
+  close(go[1]);
+  expectProgressKept(1500);
+  EXPECT_EQ(Settings::shared().getInt("UNLOCK_LEVEL"), 9);
+}
+
+// A second process on the same store finds it in use at once and leaves it alone, however the
+// first holds it; the file keeps the first one's values.
+TEST_F(SettingsKept, ASecondProcessFindsTheStoreInUse) {
+  OtherProcess first([this] {
+    Settings& mine = Settings::shared();
+    if (!mine.open(db)) _exit(1);
+    mine.setInt("UNLOCK_LEVEL", 9);
+  });
+  ASSERT_TRUE(first.holding());
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  EXPECT_FALSE(s.open(db));
+  EXPECT_TRUE(s.inUseElsewhere());
+  EXPECT_EQ(s.mode(), Settings::Mode::MemoryOnly);
+  EXPECT_TRUE(logged(log, "in use by another copy of the game"));
+  s.setInt("UNLOCK_LEVEL", 5);  // in memory only
+  s.close();
+  first.end();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_FALSE(s.inUseElsewhere());
+  EXPECT_EQ(s.getInt("UNLOCK_LEVEL"), 9);
+}
+
+// One byte flipped in a table page's header (its count of fragmented free bytes) fails the
+// integrity check although every row still reads: the rows go into the fresh store, the damaged
+// file is kept, and the log names what was carried.
+TEST_F(SettingsKept, TheRowsOfADamagedStoreAreCarriedIntoTheFreshOne) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'settings'", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const int root = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+  ASSERT_GT(root, 1);
+  std::string bytes = readFile(db);
+  ASSERT_FALSE(fs::exists(db + "-wal")) << "the store was not checkpointed when closed";
+  bytes[static_cast<std::size_t>(root - 1) * 4096 + 7] ^= 0x10;
+  writeFile(db, bytes);
+
+  CapturedLog log;
+  Settings& s = Settings::shared();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 3);
+  EXPECT_EQ(s.pendingWrites(), 0);
+  EXPECT_TRUE(readFile(db + ".corrupt-1") == bytes) << "the damaged file was not kept as it was";
+  EXPECT_TRUE(logged(log, "carried 2 values")) << (log.lines.empty() ? "" : log.lines.back());
+  EXPECT_TRUE(logged(log, "USER_GOLD, USER_LIVES"));
+  s.close();
+  ASSERT_TRUE(s.open(db));
+  EXPECT_EQ(s.getInt("USER_GOLD"), 1234);
+  EXPECT_EQ(s.getInt("USER_LIVES"), 3);
 }
 
 // Sets made together reach the file together: a kill at any sync leaves all of them or none.

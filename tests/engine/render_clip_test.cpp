@@ -130,19 +130,33 @@ TEST(RenderClip, NestedClipsShowOnlyWhereEveryClipAllowsAndKeepTheRest) {
   }
 }
 
-TEST(RenderClip, TurnedRectangleStencilIsNotTakenForAnAxisAlignedOne) {
-  pc::test::Harness h(options());
-  pc::Scene* scene = pc::Scene::create();
-  auto* square = pc::ColorLayer::create({255, 255, 255, 255}, 100, 100);
-  square->setAnchorPoint({0.5f, 0.5f});
-  square->setPosition({100, 100});
-  square->setRotation(45);
-  scene->addChild(clippedField(square, false, 1));
-  h.runScene(scene);
-  h.stepFrames(1);
-  EXPECT_EQ(greyAt(h, 100, 100), 255);
-  EXPECT_EQ(greyAt(h, 100 + 65, 100), 255) << "a corner of the diamond";
-  EXPECT_EQ(greyAt(h, 100 + 45, 100 + 45), 0) << "a corner of the unturned square";
+// A turned square stencil clips to a diamond, not to the upright square around it: a solid
+// rectangle, and a picture that is opaque everywhere (both cut to their outline).
+TEST(RenderClip, TurnedSquareStencilsClipToTheirTurnedOutline) {
+  const auto solid = []() -> pc::Node* {
+    auto* square = pc::ColorLayer::create({255, 255, 255, 255}, 100, 100);
+    square->setAnchorPoint({0.5f, 0.5f});
+    return square;
+  };
+  const auto picture = []() -> pc::Node* {
+    auto* square = pc::Sprite::create("white.png");  // 16 x 16
+    square->setScale(100.0f / 16);
+    return square;
+  };
+  for (const auto& make : {+solid, +picture}) {
+    pc::test::Harness h(options());
+    pc::Scene* scene = pc::Scene::create();
+    pc::Node* square = make();
+    square->setPosition({100, 100});
+    square->setRotation(45);
+    scene->addChild(clippedField(square, false, 0));
+    h.runScene(scene);
+    h.stepFrames(1);
+    EXPECT_EQ(greyAt(h, 100, 100), 255);
+    EXPECT_EQ(greyAt(h, 100 + 65, 100), 255) << "a corner of the diamond";
+    EXPECT_EQ(greyAt(h, 100 + 45, 100 + 45), 0) << "a corner of the unturned square";
+    EXPECT_EQ(greyAt(h, 20, 20), 0) << "far outside";
+  }
 }
 
 }  // namespace

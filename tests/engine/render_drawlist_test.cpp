@@ -2,6 +2,8 @@
 // clipping nodes bracket their content.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Node.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawList.h"
@@ -63,6 +65,64 @@ TEST(RenderDrawList, ClippingNodeBracketsStencilAndContent) {
   pc::DrawList hidden;
   drawInto(clip, hidden);
   EXPECT_TRUE(hidden.commands().empty());
+}
+
+// A quad pushed as a clip cuts what is added: a 20 px square under a diamond of the same centre
+// keeps only the part inside, its texture coordinates following the cut.
+TEST(RenderDrawList, ClipQuadCutsTrianglesAndInterpolatesAlongTheCut) {
+  const pc::Vertex square[4] = {{0, 20, 255, 255, 255, 255, 0, 1},
+                                {20, 20, 255, 255, 255, 255, 1, 1},
+                                {20, 0, 255, 255, 255, 255, 1, 0},
+                                {0, 0, 255, 255, 255, 255, 0, 0}};
+  pc::DrawList list;
+  list.pushClipQuad({pc::Vec2{10, -4}, pc::Vec2{24, 10}, pc::Vec2{10, 24}, pc::Vec2{-4, 10}});
+  list.addQuad(7, pc::BlendMode::Alpha, square);
+  ASSERT_EQ(kinds(list), std::vector<Kind>{Kind::Triangles});
+  ASSERT_GT(list.vertices().size(), 4u) << "the square's corners were cut off";
+  for (const pc::Vertex& v : list.vertices()) {
+    EXPECT_LE(std::abs(v.x - 10) + std::abs(v.y - 10), 14.01f) << v.x << "," << v.y;
+    EXPECT_NEAR(v.u, v.x / 20, 1e-4f);
+    EXPECT_NEAR(v.v, v.y / 20, 1e-4f);
+  }
+
+  list.pushClipQuad({pc::Vec2{0, 0}, pc::Vec2{5, 5}, pc::Vec2{10, 10}, pc::Vec2{15, 15}});
+  list.addQuad(8, pc::BlendMode::Alpha, square);
+  EXPECT_EQ(list.commands().size(), 1u) << "a quad without area hides everything";
+  list.popClipQuad();
+  list.popClipQuad();
+  list.addQuad(8, pc::BlendMode::Alpha, square);
+  EXPECT_EQ(list.commands().back().vertexCount, 4u) << "popped: drawn whole";
+}
+
+// A clipping node whose stencil is a turned picture that is opaque everywhere cuts its content to
+// the picture's outline, with no clip for the renderer; a picture with transparent pixels (or an
+// inverted clip) still goes to the renderer as a stencil.
+TEST(RenderDrawList, ClippingNodeWithAStencilCountingEverywhereCutsItsContent) {
+  struct Case {
+    const char* stencil;
+    bool inverted;
+    bool cut;
+  };
+  for (const Case& c :
+       {Case{"white.png", false, true}, Case{"white.png", true, false}, Case{"mask.png", false, false}}) {
+    pc::test::HarnessOptions o = pc::test::renderFixtures();
+    o.screenshots = true;  // a drawing backend: the pictures' pixels are at hand
+    pc::test::Harness h(o);
+    auto* stencil = pc::Sprite::create(c.stencil);
+    stencil->setRotation(30);
+    auto* clip = pc::ClippingNode::create(stencil);
+    clip->setInverted(c.inverted);
+    clip->setAlphaThreshold(0);
+    clip->addChild(pc::Sprite::create("white.png"));
+    pc::DrawList list;
+    drawInto(clip, list);
+    const std::string label = std::string(c.stencil) + (c.inverted ? " inverted" : "");
+    if (c.cut) {
+      EXPECT_EQ(kinds(list), std::vector<Kind>{Kind::Triangles}) << label;
+    } else {
+      EXPECT_EQ(list.commands().front().kind, Kind::BeginStencil) << label;
+    }
+  }
 }
 
 }  // namespace

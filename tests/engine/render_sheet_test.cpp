@@ -1,6 +1,9 @@
 // Sprite sheets: frames by name with their rectangles, and missing sheets or frames reported.
 #include <gtest/gtest.h>
 
+#include "Files.h"
+#include "TempFolder.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "render_fixture.h"
@@ -31,6 +34,24 @@ TEST(RenderSheet, MissingOrBrokenSheetsAddNothing) {
     EXPECT_FALSE(pc::SpriteFrameCache::shared().addSheet(sheet));
     EXPECT_EQ(h.logLinesWith(std::string("cannot load sprite sheet ") + sheet), 1);
   }
+}
+
+// Property lists nested far deeper than any sheet or particle file are refused with a message,
+// not read until the stack runs out.
+TEST(RenderSheet, DeeplyNestedPropertyListsAreRefused) {
+  pc::test::TempFolder folder("plist");
+  std::string deep = "<plist><dict>";
+  for (int i = 0; i < 100000; ++i) deep += "<key>a</key><dict>";
+  for (int i = 0; i < 100000; ++i) deep += "</dict>";
+  deep += "</dict></plist>";
+  pc::test::writeFile(folder.file("deep.plist"), deep);
+  pc::test::HarnessOptions options;
+  options.fixtureFolder = folder.path();
+  Harness h(options);
+  EXPECT_FALSE(pc::SpriteFrameCache::shared().addSheet("deep.plist"));
+  EXPECT_EQ(h.logLinesWith("cannot load sprite sheet deep.plist: dicts nested more than 32 deep"), 1);
+  EXPECT_NE(pc::ParticleSystem::create("deep.plist"), nullptr);
+  EXPECT_EQ(h.logLinesWith("cannot load particle definition deep.plist: dicts nested more than 32 deep"), 1);
 }
 
 TEST(RenderSheet, AnUnknownFrameIsEmptyAndReportedOnce) {

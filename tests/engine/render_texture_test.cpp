@@ -67,4 +67,26 @@ TEST(RenderTexture, AddedPixelsAreFoundByKeyAndRemoved) {
   EXPECT_EQ(cache.find("checker"), nullptr);
 }
 
+// A picture from a file lets its pixels go once it is on the backend, and decodes them again
+// when asked; pixels the game made itself (no file to decode) stay.
+TEST(RenderTexture, FilePixelsAreReleasedOnceUploadedAndDecodedAgainWhenAsked) {
+  pc::test::HarnessOptions o = pc::test::renderFixtures();
+  o.screenshots = true;  // a backend that draws, so textures upload pixels
+  Harness h(o);
+  pc::Texture* mask = pc::TextureCache::shared().load("mask.png");
+  ASSERT_TRUE(mask->hasPixels());
+  const std::vector<uint8_t> decoded = mask->pixels();
+  const int leastAlpha = mask->minimumAlpha();
+  EXPECT_NE(mask->handle(), 0u);
+  EXPECT_FALSE(mask->hasPixels()) << "released after the upload";
+  EXPECT_EQ(mask->minimumAlpha(), leastAlpha) << "known without the pixels";
+  EXPECT_EQ(mask->pixels(), decoded) << "decoded again from the file";
+
+  const uint8_t made[4] = {1, 2, 3, 4};
+  pc::Texture* own = pc::TextureCache::shared().addImage("made", made, 1, 1);
+  EXPECT_NE(own->handle(), 0u);
+  EXPECT_TRUE(own->hasPixels());
+  EXPECT_EQ(own->pixels()[3], 4);
+}
+
 }  // namespace

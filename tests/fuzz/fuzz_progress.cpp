@@ -45,10 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   user.GetLongValueByKey("USER_GOLD", "0");
   user.GetUserLives();  // absent: the default text
 
-  // Whatever the configured key, a stored number reads back as itself.
+  // Whatever the configured key, a stored number reads back as itself, and its typed getter
+  // brings it into range.
   const int number = static_cast<int>(static_cast<uint32_t>(data[0]) << 24 | data[1] << 16 | data[2] << 8 |
                                       (size > 3 ? data[3] : 0));
   user.SetConutStar(number);
-  if (user.GetCountStar() != number) std::abort();
+  if (user.GetValueByKey("COUNT_STAR", "0") != number) std::abort();
+  const int stars = user.GetCountStar();
+  if (stars < 0 || stars > UserData::kMostStars * UserData::kHighestLevel) std::abort();
   return 0;
 }

@@ -46,3 +46,21 @@ printf 'chain 8,0 8,1 8,2\n# a comment\n\ndrag 60,140 160,140\nwait 1.5\ntap 660
 printf 'wait 0\r\nwait 35791394\nchain 1,1\n' >"$out/scenario/limits.txt"
 # progress: range 0..2, a five-letter key, a number.
 printf '\000\002\005abcde120' >"$out/progress/number"
+# Deep and long inputs, beyond what mutations of the small seeds reach: nesting past each
+# reader's limit (and far past where an unbounded recursion would overflow its stack), and lines
+# of a megabyte.
+repeat() {  # repeat <text> <count>
+  awk -v text="$1" -v count="$2" 'BEGIN { for (i = 0; i < count; i++) printf "%s", text }'
+}
+{ printf '{"board": '; repeat '[' 5000; repeat ']' 5000; printf '}'; } >"$out/level/deep-arrays.json"
+{ printf '{"steps": [{"handPath": '; repeat '[' 5000; repeat ']' 5000; printf '}]}'; } >"$out/tutorial/deep-arrays.json"
+for target in sheet particles; do
+  { printf '<plist><dict>'; repeat '<key>a</key><dict>' 50000; repeat '</dict>' 50000; printf '</dict></plist>'; } \
+    >"$out/$target/deep-dicts.plist"
+done
+for target in csv tables fnt font_alias scenario progress; do
+  { printf '\000\002\005abcde'; repeat 'x' 1048576; printf '\n'; } >"$out/$target/long-line"
+done
+{ printf 'petchain-input 2\nseed 9\ntag level '; repeat 'x' 1048576; printf '\n1 key-back\nend 9000000000\n'; } \
+  >"$out/replay/long-tag-far-end.txt"
+printf 'wait 86400\nwait 86400\n' >"$out/scenario/two-days.txt"

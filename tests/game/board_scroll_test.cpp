@@ -6,6 +6,7 @@
 // column 3; 942 is its first 10 rows; 941 its first 9. 943 is 3 x 3 with 3 rows below: greens
 // round a scarecrow at (1, 1). 944 is 3 x 2 with 4 rows below and a scarecrow at file row 3.
 // 945 is 3 x 3 with two rows below; file row 3 holds "d", "D" on an "x" tile and "D" on "X".
+// 946 is 940 continued to 1,024 file rows.
 #include <vector>
 
 #include "board/PreviewLayer.h"
@@ -20,6 +21,7 @@ constexpr int kOneRowMore = 942;
 constexpr int kLastScroll = 943;
 constexpr int kTwoRows = 944;
 constexpr int kLowerCaseBelow = 945;
+constexpr int kRowsToTheLimit = 946;
 
 // Stands for a button of the play screen: takes every touch that reaches it at priority -500.
 class TouchProbe : public pc::Layer {
@@ -78,9 +80,9 @@ TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
   struct Case {
     int level;
     float pan;   // 100 points a hidden row, less 10
-    int frames;  // the pan at 500 points a second, but never under 30 frames
+    int frames;  // the pan at 500 points a second, but never under 30 frames nor over 5 s
   };
-  const Case cases[] = {{kDigging, 490, 59}, {kOneRowMore, 90, 31}};
+  const Case cases[] = {{kDigging, 490, 59}, {kOneRowMore, 90, 31}, {kRowsToTheLimit, 101490, 300}};
   for (const Case& c : cases) {
     load(c.level, 1, false);
     auto* preview = dynamic_cast<PreviewLayer*>(board->previewRunning);
@@ -100,7 +102,7 @@ TEST_F(ScrollTest, PreviewPansOverTheLevelAndHoldsInputUntilItEnds) {
     harness.touchUp(centre(8, 0));
 
     int frames = 0;
-    while (board->previewRunning && frames < 300) {
+    while (board->previewRunning && frames < 900) {
       EXPECT_FALSE(board->boardIdle) << "the board waits for the preview";
       harness.stepFrames(1);
       ++frames;

@@ -433,8 +433,80 @@ std::vector<LintCase> tableCases() {
       {"a file the linter does not know",
        "CSV/extra.txt",
        "x",
-       {"1: not a level file (level_NNNN.json), tutorial file "
-        "(tutorial_NNNN.json) or table of CSV/"}},
+       {"1: not a level file (level_NNNN.json), tutorial file (tutorial_NNNN.json), table of CSV/, "
+        "property list, bitmap font or fonts/aliases.txt"}},
+  };
+}
+
+// A sheet or particle definition whose root dict holds `entries`.
+std::string plist(const std::string& entries) {
+  return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
+}
+const std::string kCleanSheet = plist(
+    "<key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict></"
+    "dict>"
+    "<key>metadata</key><dict><key>textureFileName</key><string>pic.png</string></dict>");
+const std::string kCleanParticles = plist(
+    "<key>maxParticles</key><integer>40</integer><key>speed</key><real>260</real>"
+    "<key>startColor</key><string>1,0.5,0.5,1</string><key>textureFileName</key><string>pic.png</string>");
+const std::string kCleanFont =
+    "info face=\"x\" size=34\ncommon lineHeight=34 base=28 pages=1\npage id=0 file=\"pic.png\"\nchars "
+    "count=1\n"
+    "char id=48 x=0 y=0 width=22 height=34 xoffset=0 yoffset=0 xadvance=20\n";
+
+std::vector<LintCase> resourceCases() {
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "<key>a</key><dict>";
+  for (int i = 0; i < 40; ++i) deep += "</dict>";
+  return {
+      {"clean sheet", "UI/sheet.plist", kCleanSheet, {}},
+      {"frame without a size",
+       "UI/sheet.plist",
+       replaced(kCleanSheet, "{{0,0},{8,8}}", "{{0,0},{0,8}}"),
+       {"frames.\"a.png\".frame: \"{{0,0},{0,8}}\" is not {{x,y},{w,h}} with a size above 0; the game skips "
+        "the frame"}},
+      {"sheet picture missing",
+       "UI/sheet.plist",
+       replaced(kCleanSheet, "pic.png", "gone.png"),
+       {"metadata.textureFileName: the picture \"gone.png\" is not beside the file"}},
+      {"nested too deep",
+       "UI/sheet.plist",
+       plist(deep),
+       {"document: not a property list the game reads: dicts nested more than 32 deep"}},
+      {"clean particles", "UI/stars.plist", kCleanParticles, {}},
+      {"particle numbers",
+       "UI/stars.plist",
+       replaced(replaced(kCleanParticles, "<integer>40</integer>", "<integer>20000</integer>"),
+                "<real>260</real>", "<string>fast</string>"),
+       {"speed: is not a finite number; the game reads 0",
+        "maxParticles: 20000 is outside 1..10000 (the game draws at most that many)"}},
+      {"particle colour",
+       "UI/stars.plist",
+       replaced(kCleanParticles, "1,0.5,0.5,1", "red"),
+       {"startColor: \"red\" is not four numbers r,g,b,a; the game takes its default"}},
+      {"clean font", "UI/digits.fnt", kCleanFont, {}},
+      {"font faults",
+       "UI/digits.fnt",
+       replaced(
+           replaced(kCleanFont, "file=\"pic.png\"", "file=\"gone.png\""), "xadvance=20\n",
+           "xadvance=wide\nchar id=48 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\nchar x=1\n"),
+       {"3: the page picture \"gone.png\" is not beside the font",
+        "5: xadvance \"wide\" is not a number; the game reads 0",
+        "6: char 48 repeats line 5; this later line wins",
+        "7: a char without an id from 0 to 1114111; the game skips it"}},
+      {"not a font",
+       "UI/digits.fnt",
+       "hello\n",
+       {"document: not a bitmap font the game reads: it needs a common line with a line height, page 0 and "
+        "at "
+        "least one char"}},
+      {"clean aliases", "fonts/aliases.txt", "# requested\tprovided\nfonts/A.ttf\tfonts/Face.ttf\n", {}},
+      {"alias faults",
+       "fonts/aliases.txt",
+       "fonts/A.ttf\tfonts/Face.ttf\nfonts/B.ttf fonts/Face.ttf\nfonts/A.ttf\tfonts/Gone.ttf\n",
+       {"2: \"fonts/B.ttf fonts/Face.ttf\" is not REQUESTED<tab>PROVIDED; the game skips the line",
+        "3: \"fonts/A.ttf\" repeats line 1; this later line wins",
+        "3: the provided face \"fonts/Gone.ttf\" is in no resource folder"}},
   };
 }
 
@@ -444,6 +516,10 @@ void expectWholeOutput(const LintCase& c) {
   fs::create_directories(dir.file("JSON"));
   fs::create_directories(dir.file("CSV"));
   pc::test::writeFile(dir.file("JSON/level_0001.json"), kCleanLevel);
+  for (const char* other : {"UI/pic.png", "fonts/Face.ttf"}) {  // what the pictures and faces name
+    fs::create_directories(fs::path(dir.file(other)).parent_path());
+    pc::test::writeFile(dir.file(other), "x");
+  }
   pc::test::writeFile(dir.file(c.file), c.text);
   const std::string subject = dir.file(c.file);
   const std::string resources =
@@ -473,6 +549,10 @@ TEST(LintReasons, TutorialFiles) {
 
 TEST(LintReasons, Tables) {
   for (const LintCase& c : tableCases()) expectWholeOutput(c);
+}
+
+TEST(LintReasons, PropertyListsAndFonts) {
+  for (const LintCase& c : resourceCases()) expectWholeOutput(c);
 }
 
 TEST(LintReasons, TheCleanFilesPass) {

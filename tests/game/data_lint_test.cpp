@@ -114,6 +114,19 @@ TEST(Lint, SpawnWeightsThatMakeNoSenseAndTooManyRowsAreReported) {
                           "most 20 rows below)\n");
 }
 
+// A problem quotes a bounded excerpt of the text it is about: a 10 MB tile code gives a few
+// short lines, not three copies of itself.
+TEST(Lint, ProblemsQuoteABoundedExcerpt) {
+  pc::test::TempFolder folder("lint");
+  const std::string level = variantOfCleanLevel(folder, "level_0995.json", [](Json::Value& l) {
+    l["board"]["tiles"][0][0] = std::string(10 << 20, 'Q') + "!";
+  });
+  const pc::test::ToolRun run = lint(level);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_LT(run.out.size(), 1000u) << run.out.substr(0, 1000);
+  EXPECT_NE(run.out.find("QQQQ... (10485761 bytes)"), std::string::npos) << run.out.substr(0, 1000);
+}
+
 TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
   pc::test::ToolRun clean = lint(againstFixtures("JSON/level_0001.json"));
   EXPECT_EQ(clean.exitCode, 0) << clean.out;
@@ -121,7 +134,9 @@ TEST(Lint, CleanFilesAndTheAuthoredResourcesPass) {
   pc::test::ToolRun digging = lint(std::string(PETCHAIN_FIXTURES_DIR) + "/data/JSON/level_0002.json");
   EXPECT_EQ(digging.exitCode, 0) << digging.out;
 
-  pc::test::ToolRun authored = lint(std::string("--resources ") + PETCHAIN_AUTHORED_DIR);
+  // The resources the game reads: the generated pictures, sheets and fonts, then the authored files.
+  pc::test::ToolRun authored =
+      lint(std::string("--resources ") + PETCHAIN_GENERATED_DIR + " --resources " + PETCHAIN_AUTHORED_DIR);
   EXPECT_EQ(authored.exitCode, 0) << authored.out;
   EXPECT_EQ(authored.out, "");
 }

@@ -87,7 +87,7 @@ TEST_F(Progress, ValuesRoundTripScrambled) {
   for (int value : values) {
     SCOPED_TRACE(value);
     user->SetUserGold(value);
-    EXPECT_EQ(user->GetUserGold(), value);
+    EXPECT_EQ(user->GetValueByKey("USER_GOLD", "0"), value);
     const std::string stored = pc::Settings::shared().getString("USER_GOLD");
     EXPECT_EQ(stored.size(), std::to_string(value).size());
     for (char c : stored) EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(c))) << stored;
@@ -105,6 +105,48 @@ TEST_F(Progress, ValuesRoundTripScrambled) {
   EXPECT_EQ(user->GetUnlockMap(3), 1);
   EXPECT_TRUE(pc::Settings::shared().contains("LEVEL_SCORE_12"));
   EXPECT_TRUE(pc::Settings::shared().contains("UNLOCK_MAP_3"));
+}
+
+// Whatever the store holds, each getter gives a value in its range: no negative coins, no seventh
+// star, no level beyond the last, nothing near the integer limits for the map and clocks to add to.
+TEST_F(Progress, StoredValuesAreReadIntoTheirRanges) {
+  pc::RefPtr<UserData> user(new UserData());
+  user->release();
+  struct Case {
+    const char* key;
+    const char* stored;
+    long (*get)(UserData&);
+    long expected;
+  };
+  const Case cases[] = {
+      {"UNLOCK_LEVEL", "-7", [](UserData& u) -> long { return u.GetUnlockLevel(); }, 0},
+      {"UNLOCK_LEVEL", "99999", [](UserData& u) -> long { return u.GetUnlockLevel(); }, 180},
+      {"USER_GOLD", "-40", [](UserData& u) -> long { return u.GetUserGold(); }, 0},
+      {"USER_GOLD", "2147483647", [](UserData& u) -> long { return u.GetUserGold(); }, 2000000000},
+      {"USER_LIVES", "-2147483648", [](UserData& u) -> long { return u.GetUserLives(); }, 0},
+      {"USER_LIVES", "9", [](UserData& u) -> long { return u.GetUserLives(); }, 5},
+      {"LAST_USE_LIVES_TIME", "-9223372036854775808",
+       [](UserData& u) -> long { return u.GetLastUseLifeTime(); }, 0},
+      {"LAST_USE_LIVES_TIME", "9223372036854775807",
+       [](UserData& u) -> long { return u.GetLastUseLifeTime(); }, UserData::kLatestLifeTime},
+      {"COUNT_STAR", "2147483647", [](UserData& u) -> long { return u.GetCountStar(); }, 540},
+      {"LEVEL_STAR_4", "7", [](UserData& u) -> long { return u.GetLevelStarNum(4); }, 3},
+      {"LEVEL_STAR_4", "-1", [](UserData& u) -> long { return u.GetLevelStarNum(4); }, 0},
+      {"LEVEL_SCORE_4", "-100", [](UserData& u) -> long { return u.GetLevelScore(4); }, 0},
+      {"PROP_2", "2147483647", [](UserData& u) -> long { return u.GetPropNum(2); }, 9999},
+      {"LEVEL_UNPROP_12", "5", [](UserData& u) -> long { return u.GetLevelUnProp(12); }, 1},
+      {"UNLOCK_MAP_1", "-3", [](UserData& u) -> long { return u.GetUnlockMap(1); }, 0},
+      {"MAX_LEVEL_ANNI_VALUE", "2147483647", [](UserData& u) -> long { return u.GetMaxLevelAnniValue(); },
+       182},
+      {"MUSIC_VALUE", "250", [](UserData& u) -> long { return u.GetMusicValue(); }, 100},
+      {"SOUND_VALUE", "-1", [](UserData& u) -> long { return u.GetSoundValue(); }, 0},
+      {"USER_GOLD", "120", [](UserData& u) -> long { return u.GetUserGold(); }, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+    user->SetValueByKey(c.key, c.stored);
+    EXPECT_EQ(c.get(*user), c.expected);
+  }
 }
 
 TEST_F(Progress, LivesAndTimeWriteTheirPlainTwins) {
@@ -349,7 +391,7 @@ TEST_F(Progress, NumbersStoredInTheClearReadAsThemselves) {
   user->InitData();
   EXPECT_EQ(pc::Settings::shared().mode(), pc::Settings::Mode::Saved);
   EXPECT_EQ(user->GetUserGold(), 321);
-  EXPECT_EQ(user->GetUserLives(), -4);
+  EXPECT_EQ(user->GetValueByKey("USER_LIVES", "0"), -4);
 }
 
 TEST_F(Progress, PurchaseCreditsFixedCoinsAndNotifies) {

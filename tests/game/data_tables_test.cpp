@@ -121,6 +121,19 @@ TEST_F(CsvFile, TablesSkipTheirHeaderAndSortLevelsIntoPages) {
   EXPECT_EQ(data.GetUserLevelData().size(), 5u);
 }
 
+// A page number far beyond the map (the map counts pages around a level's page) is read as no
+// page, with a logged line; the row stays in the full list.
+TEST_F(CsvFile, APageBeyondTheMapIsReadAsNoPage) {
+  writeResource("CSV/Point.csv", "id,x,y,image,page\n1,0,0,1,2147483647\n2,0,0,1,-2147483648\n3,0,0,1,31\n");
+  LevelData data;
+  data.initData();
+  ASSERT_EQ(data.GetUserLevelData().size(), 3u);
+  EXPECT_EQ(data.GetUserLevelDataByID(1).page, 0);
+  EXPECT_EQ(data.GetUserLevelDataByID(2).page, 0);
+  EXPECT_EQ(data.GetUserLevelDataByID(3).page, 31);
+  EXPECT_TRUE(logged("level 1 is on page 2147483647, which the map does not have"));
+}
+
 TEST_F(CsvFile, TutorialTextsFirstKeyWins) {
   writeResource("CSV/Tutorial.csv", "greet,\"Hello, pets!\"\r\nbye,See you\r\ngreet,second\r\n");
   UINameUtil names;

@@ -1,6 +1,7 @@
 // The lose dialog (three more moves for 70 coins, or the coin shop over it when short; giving
 // up) and the pause dialog (objective reminder, volume sliders, map, restart, resume), both
 // over a fixture level's play screen.
+#include "app/OpJni.h"
 #include "dialog_support.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/LabelAtlas.h"
@@ -41,6 +42,22 @@ TEST_F(LoseDialog, SeventyCoinsBuyThreeMoves) {
   // The board is the player's again.
   playChain({{8, 0}, {8, 1}, {8, 2}});
   EXPECT_EQ(play->movesLeft, 2);
+}
+
+// The dialog says how many coins the player has, and follows coins bought over it; and it says
+// that giving up costs the life.
+TEST_F(LoseDialog, ItShowsTheCoinsAndWhatGivingUpCosts) {
+  LoseLayer* dialog = lose(45);
+  auto* coins = dynamic_cast<pc::LabelTrueType*>(dialog->childByTag(LoseLayer::kTagCoins));
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->string(), "You have 45 coins");
+  OpJni::paySucc("com.dovra.pet.coins1");
+  harness.stepFrames(1);
+  EXPECT_EQ(coins->string(), "You have 185 coins");
+  bool told = false;
+  for (pc::Node* node : dialog->children())
+    if (auto* line = dynamic_cast<pc::LabelTrueType*>(node)) told |= line->string() == LoseLayer::kGiveUpText;
+  EXPECT_TRUE(told);
 }
 
 TEST_F(LoseDialog, SixtyNineCoinsOpenTheCoinShopOverTheDialog) {
@@ -125,6 +142,9 @@ class PauseDialog : public DialogTest {
  protected:
   PauseLayer* pause(int level) {
     open(level);
+    return tapPause();
+  }
+  PauseLayer* tapPause() {
     // The pause button sits in the right panel's menu.
     pc::Node* pauseButton = nullptr;
     for (pc::Node* node : play->rightPanel->children())
@@ -197,8 +217,14 @@ TEST_F(PauseDialog, ReminderTextsByObjective) {
                                                {100, "Free the captured Pet!"}};
   for (auto [type, text] : cases) EXPECT_EQ(PauseLayer::objectiveText(type, 1000), text) << type;
   PauseLayer* dialog = pause(4);  // a score level
-  EXPECT_EQ(child<pc::LabelTrueType>(dialog)->string(),
+  auto* reminder = child<pc::LabelTrueType>(dialog);
+  EXPECT_EQ(reminder->string(),
             PauseLayer::objectiveText(105, LevelManager::getInstance()->GetTargetNumber()));
+  // Each sentence wraps only where the plate has no room: the short ones keep to one line.
+  for (auto [type, text] : cases) {
+    reminder->setString(text);
+    EXPECT_EQ(reminder->lineCount(), std::string(text).size() <= 30 ? 1 : 2) << text;
+  }
 }
 
 TEST_F(PauseDialog, ButtonsAndBack) {
@@ -232,6 +258,23 @@ TEST_F(PauseDialog, ButtonsAndBack) {
     }
     harness.clearSounds();
     UIUtil::sharedUIUtil()->clearSoundTimes();
+  }
+}
+
+// A won level cannot be lost through the pause dialog: during the bonus the pause button does
+// nothing, and a pause dialog opened while the winning move settled closes as the bonus starts.
+TEST_F(PauseDialog, TheBonusOfAWonLevelCannotBeLeftThroughPause) {
+  for (bool pausedFirst : {false, true}) {
+    PauseLayer* dialog = pausedFirst ? pause(4) : (open(4), nullptr);
+    play->targetReached = true;
+    EXPECT_TRUE(play->CheckGameOver());
+    harness.stepFrames(1);
+    EXPECT_EQ(child<PauseLayer>(play), nullptr) << pausedFirst;
+    if (!pausedFirst) {
+      EXPECT_EQ(tapPause(), nullptr) << "the pause button waits for the win";
+    } else {
+      EXPECT_NE(dialog, nullptr);
+    }
   }
 }
 

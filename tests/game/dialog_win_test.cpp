@@ -34,15 +34,30 @@ TEST_F(WinDialog, StarsAreKeptOrRaisedAndTheTotalFollows) {
   }
 }
 
+// A better score becomes the best and says so; a lower one leaves the best to beat. The line
+// shows once the counter has reached the score.
 TEST_F(WinDialog, TheBestScoreIsRaisedOnlyByABetterScoreAndShown) {
-  const struct { int stored, score, best; } cases[] = {{5000, 4000, 5000}, {1000, 4000, 4000}, {0, 1, 1}};
+  const struct {
+    int stored, score, best;
+    const char* text;
+  } cases[] = {{5000, 4000, 5000, "Beat your best: 5000"},
+               {4000, 4000, 4000, "Beat your best: 4000"},
+               {1000, 4000, 4000, "New best!"},
+               {0, 1, 1, "New best!"}};
   for (const auto& c : cases) {
     user->SetLevelScore(7, c.stored);
     WinLayer* dialog = win(7, 1, c.score);
     EXPECT_EQ(user->GetLevelScore(7), c.best);
     auto* text = child<pc::LabelTrueType>(dialog);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->string(), "Beat your best: " + std::to_string(c.best));
+    EXPECT_EQ(text->string(), c.text);
+    auto* counter = dynamic_cast<pc::LabelAtlas*>(dialog->childByTag(WinLayer::kTagScore));
+    for (int frame = 0; frame < 180 && counter->string() != std::to_string(c.score); ++frame) {
+      EXPECT_FALSE(text->isVisible()) << "shown while the counter reads " << counter->string();
+      harness.stepFrames(1);
+    }
+    harness.stepSeconds(0.8);  // and the stars have landed (0.7 s for one)
+    EXPECT_TRUE(text->isVisible());
   }
 }
 
@@ -83,6 +98,7 @@ TEST_F(WinDialog, TheNewestLevelUnlocksTheNextExceptAtAnAreasEndWithoutTheStars)
       {"level 5, newest", 5, 4, 0, 1, 5},
       {"level 5 replayed, 19 unlocked", 5, 19, 0, 3, 19},
       {"level 20 replayed, 25 unlocked", 20, 25, 100, 3, 25},
+      {"the last level, no area after it", 180, 179, 0, 1, 180},
   };
   for (const auto& c : cases) {
     user->SetUnlockLevel(c.unlockBefore);

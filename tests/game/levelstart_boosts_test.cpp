@@ -1,5 +1,7 @@
 // The boost dialog: which boosts are offered, buying them with and without enough coins,
 // marking them, a boost the level does not allow, and what a start and a close spend.
+#include <algorithm>
+
 #include "data/PropData.h"
 #include "engine/render/LabelAtlas.h"
 #include "levelstart_support.h"
@@ -29,6 +31,17 @@ class BoostDialog : public LevelStartTest {
 
   LevelPropStartLayer* dialog = nullptr;
 };
+
+// Like the plain start dialog, the boost dialog names its level and says what the level asks.
+TEST_F(BoostDialog, ShowsTheLevelTitleAndTheObjective) {
+  open(15, 30);
+  auto* number = dynamic_cast<pc::LabelAtlas*>(dialog->childByTag(LevelPropStartLayer::kLevelNumberTag));
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->string(), "15");
+  EXPECT_TRUE(showsPicture(dialog, "UI/LevelStartUI/lv.png"));
+  const std::vector<std::string> texts = textsUnder(dialog);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Reach 500 points!"), texts.end());
+}
 
 TEST_F(BoostDialog, BoostsAreOfferedAsTheyAreIntroduced) {
   struct Case {
@@ -85,9 +98,10 @@ TEST_F(BoostDialog, BuyingWithAndWithoutEnoughCoins) {
     bool coinShop;  // the coin shop opened
   };
   const Case cases[] = {
-      {"icon, coins just the price", 0, 0, true, false, 0, true},  // the icon wants more than the price
-      {"buy, coins just the price", 0, 0, false, true, -price(2), true},  // its marking step still asks
-      {"buy, none owned", 10, 0, false, true, 10 - price(2), false},      // charged once
+      {"icon, coins just the price", 0, 0, true, true, -price(2), false},
+      {"icon, one coin short", -1, 0, true, false, -1, true},
+      {"buy, coins just the price", 0, 0, false, true, -price(2), false},  // charged once
+      {"buy, none owned", 10, 0, false, true, 10 - price(2), false},       // charged once
       {"buy, one coin short", -1, 0, false, false, -1, true},
       {"buy, one owned", 10, 1, false, true, 10 - price(2), false},
   };

@@ -76,6 +76,12 @@ TEST_F(LevelStartDialog, WithoutALifeNoDialogStartsTheLevel) {
   }
 }
 
+const pc::LabelTrueType* labelOf(pc::Node* dialog, const std::string& text) {
+  for (pc::Node* child : dialog->children())
+    if (auto* label = dynamic_cast<pc::LabelTrueType*>(child); label && label->string() == text) return label;
+  return nullptr;
+}
+
 TEST_F(LevelStartDialog, TheObjectiveAndFromLevelFourTheMoveLimit) {
   struct Case {
     int level;
@@ -104,6 +110,13 @@ TEST_F(LevelStartDialog, TheObjectiveAndFromLevelFourTheMoveLimit) {
     auto* number = dynamic_cast<pc::LabelAtlas*>(dialog->childByTag(LevelStartLayer::kLevelNumberTag));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->string(), std::to_string(c.level));
+    // The sentence (one line or two) and the move line keep clear of each other.
+    const pc::LabelTrueType* sentence = labelOf(dialog, c.objective);
+    const pc::LabelTrueType* movesLine = labelOf(dialog, c.moves);
+    ASSERT_NE(sentence, nullptr);
+    if (movesLine) {
+      EXPECT_GE(sentence->boundingBox().minY(), movesLine->boundingBox().maxY());
+    }
   }
 }
 
@@ -127,23 +140,29 @@ TEST_F(LevelStartDialog, CloseLeavesOnTheNextFrameAndBackHalfASecondAfterThePres
   EXPECT_EQ(user->GetUserLives(), 5);
 }
 
-TEST_F(LevelStartDialog, BackDuringTheBannerStopsItAndTheLevelDoesNotStart) {
+// Back during the banner backs out: the level does not start, the life and the boost it took
+// come back, and the map stays.
+TEST_F(LevelStartDialog, BackDuringTheBannerStopsItAndGivesBackWhatItTook) {
   openMap(2, 1);
+  user->SetPropNum(1, 1);
   show(LevelStart2Layer::create(map, true, false, false), LevelStart2Layer::kMapZ, pc::Node::kNoTag);
-  user->SetPropNum(1, 0);  // taken already: the banner spent at once
   auto* banner = keep(findOf<LevelStart2Layer>(map));
   ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(user->GetUserLives(), 4);
+  EXPECT_EQ(user->GetPropNum(1), 0);
   harness.stepSeconds(1.8);  // Back late in the run: the level would start before the banner goes
   harness.pressBack();
+  harness.pressBack();  // a second press gives back nothing more
   harness.stepSeconds(0.45);
   ASSERT_EQ(playScreen(), nullptr);
   EXPECT_TRUE(onMap(banner));
   harness.stepSeconds(0.1);
-  // Gone from the screen: removed, or with the map when the same press took the map away.
-  EXPECT_TRUE(!onMap(banner) || !mapShown());
+  EXPECT_FALSE(onMap(banner));
+  EXPECT_TRUE(mapShown());
   harness.stepSeconds(2);
   EXPECT_EQ(playScreen(), nullptr);
-  EXPECT_EQ(user->GetUserLives(), 4);
+  EXPECT_EQ(user->GetUserLives(), 5);
+  EXPECT_EQ(user->GetPropNum(1), 1);
 }
 
 }  // namespace

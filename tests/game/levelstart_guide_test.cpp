@@ -101,6 +101,10 @@ TEST_F(BoostGuide, LevelTwelveGivesSeventyTemporaryCoinsAndLeadsToBuyingTheSuper
   press(start);
   EXPECT_FALSE(onMap(guide));
   EXPECT_EQ(user->GetLevelUnProp(12), 1);
+  // What is left of the gift, shown in the coin label all along, is the player's to keep.
+  EXPECT_EQ(user->GetUserGold(), 15 + LevelPropGuideLayer::kGiftCoins - 60);
+  EXPECT_EQ(user->GetTempGold(), 0);
+  EXPECT_EQ(coins->string(), std::to_string(15 + LevelPropGuideLayer::kGiftCoins - 60));
   EXPECT_EQ(user->GetPropNum(1), 0);  // the banner took the super pet
   harness.stepSeconds(LevelStart2Layer::kRunSeconds + 0.1);
   ASSERT_NE(playScreen(), nullptr);
@@ -117,6 +121,7 @@ TEST_F(BoostGuide, LeavingTheLevelTwelveGuideWithBackShowsItAgainFromTheStart) {
   // The boost dialog under this guide carries no map tag: the press also takes the map away.
   EXPECT_TRUE(!onMap(guide) || !mapShown());
   EXPECT_EQ(user->GetLevelUnProp(12), 0);
+  EXPECT_EQ(user->GetTempGold(), 0) << "a gift left behind is not shown as coins";
 
   continueFrom(openPopup(12, 11));
   ASSERT_NE(guide, nullptr);
@@ -138,10 +143,11 @@ TEST_F(BoostGuide, LevelsThirteenNineteenAndTwentyFourGiveTwoBoostsOnce) {
     SCOPED_TRACE(c.level);
     user->SetUserGold(40);
     user->SetPropNum(c.boost, 1);
+    // The first visit: the level before is the newest passed.
     if (c.popup) {
-      continueFrom(openPopup(c.level, 30));
+      continueFrom(openPopup(c.level, c.level - 1));
     } else {
-      openBoostDialog(c.level, 30);
+      openBoostDialog(c.level, c.level - 1);
     }
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(user->GetPropNum(c.boost), 3);
@@ -157,10 +163,13 @@ TEST_F(BoostGuide, LevelsThirteenNineteenAndTwentyFourGiveTwoBoostsOnce) {
     EXPECT_NE(icon->childByTag(100 + c.boost), nullptr) << "marked in the boost dialog too";
     EXPECT_TRUE(LevelPropStartLayer::flagOf(c.boost));
     EXPECT_EQ(user->GetPropNum(c.boost), 3);
+    auto* count = dynamic_cast<pc::LabelAtlas*>(boostDialog->childByTag(1000 + c.boost));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->string(), "3") << "the boost dialog shows the gift";
     EXPECT_EQ(user->GetUserGold(), 40);
 
     // The next visit: no popup's worth of guide, no second gift.
-    openBoostDialog(c.level, 30);
+    openBoostDialog(c.level, c.level - 1);
     EXPECT_EQ(guide, nullptr);
     EXPECT_EQ(user->GetPropNum(c.boost), 3);
   }

@@ -63,6 +63,23 @@ TEST_F(MapShots, MidScroll) {
   EXPECT_TRUE(drawnAt(360, 640));
 }
 
+TEST_F(MapShots, FinaleAfterTheLastLevel) {
+  user()->SetUnlockLevel(180);
+  user()->SetMaxLevelAnniValue(181);
+  openMap(181, true);
+  harness.stepSeconds(0.5);
+  ASSERT_TRUE(harness.screenshot(kShots + "map_finale.png"));
+  EXPECT_TRUE(drawnAt(360, 640));
+}
+
+TEST_F(MapShots, LivesShopWithFullLives) {
+  openMap(0);
+  map->menuAddLives(nullptr);
+  harness.stepSeconds(1.2);
+  ASSERT_TRUE(harness.screenshot(kShots + "map_lives_shop_full.png"));
+  EXPECT_TRUE(drawnAt(360, 540));
+}
+
 TEST_F(MapShots, LivesShopAndLockDialog) {
   user()->SetUserLives(2);
   user()->SetLastUseLifeTime(now() - 600);

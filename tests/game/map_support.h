@@ -19,7 +19,12 @@ namespace map_test {
 class MapTest : public ::testing::Test {
  protected:
   explicit MapTest(pc::test::HarnessOptions options = {}) : harness(options) {}
-  void SetUp() override { UIUtil::sharedUIUtil()->clearSoundTimes(); }
+  void SetUp() override {
+    UIUtil::sharedUIUtil()->clearSoundTimes();
+    // A fresh player on this test's fresh store, also when an earlier test in the same process
+    // made the one UserData (a whole-suite run under a sanitizer).
+    UserData::sharedUserData()->InitData();
+  }
 
   // Opens the map as LevelScene::scene(levelId, intoLevel, false) does and runs two frames:
   // the scroll view lands on its level in the first.

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "map/BuyGoldLayer.h"
 #include "map/BuyLivesLayer.h"
+#include "map/FinaleLayer.h"
 #include "map/LevelScrollView.h"
 #include "map/LevelStartLayer.h"
 #include "map/LockMapLayer.h"
@@ -352,6 +353,195 @@ TEST_F(MapTest, TheTablesFillNineAreasAndTheGatesAskForReachableStars) {
     EXPECT_GT(need, previous) << area;
     EXPECT_LE(need, 1.75 * 20 * (area - 1)) << area;
     previous = need;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+int startDialogs(LevelScene* map) {
+  int count = 0;
+  for (pc::Node* child : map->children()) count += child->tag() == LevelScene::kTagStartDialog;
+  return count;
+}
+
+// A level tapped while an unlock animation runs is not opened: the animation's end opens the
+// new level's start dialog, and a second dialog would lie under it starting the wrong level.
+TEST_F(MapTest, LevelTapsWaitWhileAnUnlockAnimationRuns) {
+  struct Case {
+    const char* name;
+    int won, totalStars, openOn;  // the animation of level won + 1
+    double tapAt;
+  };
+  const int need = LevelData::SharedLevelData()->GetWorldsDataByID(2).needStars;
+  for (const Case& c : {Case{"level unlock", 5, 10, 6, 0.5}, Case{"area unlock", 20, need, 21, 0.2}}) {
+    storeWin(user(), c.won, 3, c.totalStars);
+    user()->SetMaxLevelAnniValue(c.won + 1);
+    openMap(c.won + 1, true);
+    harness.stepSeconds(c.tapAt);
+    tapNode(levelNode(c.won - 1));
+    harness.stepFrames(2);
+    EXPECT_EQ(startDialogs(map), 0) << c.name;
+    harness.stepSeconds(1.0);
+    if (UnlockMapLayer* popup = dialog<UnlockMapLayer>()) {
+      tapNode(levelNode(c.won - 1));  // the popup covers the map; Go starts the marker's flight
+      popup->returnTouchDownAction();
+      harness.stepSeconds(0.5);
+      tapNode(levelNode(c.won - 1));
+    }
+    harness.stepSeconds(1.5);
+    EXPECT_EQ(startDialogs(map), 1) << c.name;
+    EXPECT_EQ(user()->selectedLevel, c.won + 1) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// After the last level there is nothing to unlock: no area animation for an area that does not
+// exist and no start dialog of a level that does not exist (lost at once, a life gone), but a
+// word of congratulation, and the map stays.
+TEST_F(MapTest, WinningTheLastLevelEndsInAFinaleOnTheMap) {
+  storeWin(user(), 180, 3, 540);
+  user()->SetMaxLevelAnniValue(181);
+  openMap(181, true);
+  harness.stepSeconds(3.0);
+  EXPECT_EQ(dialog<UnlockMapLayer>(), nullptr);
+  FinaleLayer* finale = dialog<FinaleLayer>();
+  ASSERT_NE(finale, nullptr);
+  EXPECT_NE(user()->selectedLevel, 181);
+  EXPECT_EQ(user()->GetUserLives(), 5);
+  harness.pressBack();
+  harness.stepSeconds(0.6);
+  EXPECT_EQ(dialog<FinaleLayer>(), nullptr);
+  EXPECT_NE(screen<LevelScene>(), nullptr) << "Back closed the finale; the map stays";
+  map->menuCallback1(levelNode(180));
+  harness.stepFrames(1);
+  EXPECT_NE(map->childByTag(LevelScene::kTagStartDialog), nullptr) << "the last level can be replayed";
+}
+
+// The game closed over a win dialog: the map never saw the win, yet the next win still plays
+// its unlock animation.
+TEST_F(MapTest, AWinTheMapNeverSawDoesNotStopLaterUnlockAnimations) {
+  storeWin(user(), 5, 2, 10);
+  user()->SetMaxLevelAnniValue(6);  // as the win dialog of level 5 left it
+  openMap(0);                       // the next start: title, then the map
+  storeWin(user(), 6, 2, 12);       // level 6 won
+  openMap(7, true);
+  bool open = true;
+  ASSERT_NE(levelNode(7, &open), nullptr);
+  EXPECT_FALSE(open) << "level 7 waits for its animation";
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 8);
+  harness.stepSeconds(1.5);
+  EXPECT_NE(dialog<LevelStartLayer>(), nullptr);
+  EXPECT_EQ(harness.effectCount("music/unlock_level.ogg"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A gate already passed stays drawn open while the map unlocks a level near it; only its own
+// opening animation (back from the area's last level) starts from it shut.
+TEST_F(MapTest, APassedGateStaysOpenDuringALevelUnlockNearIt) {
+  const int need = LevelData::SharedLevelData()->GetWorldsDataByID(2).needStars;
+  storeWin(user(), 21, 3, need + 3);
+  user()->SetLevelStarNum(20, 3);
+  user()->SetMaxLevelAnniValue(22);
+  openMap(22, true);
+  pc::Node* gatePage = map->pageNode(2);
+  ASSERT_NE(gatePage, nullptr);
+  EXPECT_EQ(gatePage->childByTag(LevelScene::kTagGateLock), nullptr) << "the gate of area 2 was passed";
+  EXPECT_EQ(user()->GetMaxLevelAnniValue(), 23) << "level 22's animation ran";
+}
+
+}  // namespace
+
+namespace {
+
+// Back on a shop opened over the other shop closes the one on top and shows the one below,
+// as its close button does; the map stays.
+TEST_F(MapTest, BackOnAShopOverTheOtherShopReturnsToIt) {
+  for (bool coinsOnTop : {true, false}) {
+    SCOPED_TRACE(coinsOnTop ? "coin shop over the lives shop" : "lives shop over the coin shop");
+    user()->SetUserLives(1);
+    user()->SetLastUseLifeTime(now());
+    user()->SetUserGold(0);
+    openMap(1);
+    if (coinsOnTop) {
+      map->menuAddLives(nullptr);
+      harness.stepFrames(1);
+      map->getBuyLivesLayer()->buyTouchDownAction();  // too few coins: the coin shop opens over it
+    } else {
+      map->menuAddGold(nullptr);
+      harness.stepFrames(1);
+      map->menuAddLives(nullptr);
+    }
+    harness.stepFrames(1);
+    ASSERT_NE(map->getBuyGoldLayer(), nullptr);
+    ASSERT_NE(map->getBuyLivesLayer(), nullptr);
+    harness.pressBack();
+    harness.stepSeconds(0.6);
+    EXPECT_NE(screen<LevelScene>(), nullptr);
+    if (coinsOnTop) {
+      EXPECT_EQ(map->getBuyGoldLayer(), nullptr);
+      ASSERT_NE(map->getBuyLivesLayer(), nullptr);
+      EXPECT_TRUE(map->getBuyLivesLayer()->isVisible());
+    } else {
+      EXPECT_EQ(map->getBuyLivesLayer(), nullptr);
+      ASSERT_NE(map->getBuyGoldLayer(), nullptr);
+      EXPECT_TRUE(map->getBuyGoldLayer()->isVisible());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With five lives the lives shop says they are full; with fewer it counts down to the next.
+TEST_F(MapTest, TheLivesShopSaysFullLivesAreFull) {
+  for (int lives : {5, 3}) {
+    user()->SetUserLives(lives);
+    user()->SetLastUseLifeTime(now());
+    openMap(1);
+    map->menuAddLives(nullptr);
+    harness.stepSeconds(1.1);
+    BuyLivesLayer* shop = map->getBuyLivesLayer();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->childByTag(BuyLivesLayer::kTagFull)->isVisible(), lives == 5) << lives;
+    EXPECT_EQ(shop->childByTag(BuyLivesLayer::kTagCountdown)->isVisible(), lives < 5) << lives;
+    EXPECT_EQ(shop->childByTag(BuyLivesLayer::kTagNextLifeWord)->isVisible(), lives < 5) << lives;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// However fast the map is flung, the three clouds of each side still cover the window's height.
+TEST_F(MapTest, TheSideCloudsCoverTheEdgesThroughAFastFling) {
+  openMap(1);
+  const float height = pc::Director::shared().winSize().height;
+  int offset = -2000;
+  for (int jump : {-40, -700, -1900, -5000, 2600, 640, -1280, 13}) {
+    offset += jump;
+    map->UpScrollViewMsg2(offset);
+    for (int side : {LevelScene::kTagLeftCloud, LevelScene::kTagRightCloud}) {
+      // Every tenth of the window's height lies under some cloud of this side.
+      for (float y = 0; y <= height; y += height / 10) {
+        bool covered = false;
+        for (int i = 0; i < 3; ++i) {
+          pc::Node* cloud = map->childByTag(side + i);
+          ASSERT_NE(cloud, nullptr);
+          const float half = cloud->contentSize().height * cloud->scaleY() / 2;
+          covered |= std::abs(cloud->position().y - y) <= half;
+        }
+        EXPECT_TRUE(covered) << "side " << side << ", offset " << offset << ", height " << y;
+      }
+    }
   }
 }
 

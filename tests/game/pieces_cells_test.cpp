@@ -68,6 +68,16 @@ TEST_F(CellLooks, CheckerBackgroundByParity) {
   EXPECT_EQ(layer->boxAt(2, 3)->contentSize(), pc::Size(100, 100));
 }
 
+// A hole shows the level's picture through the board; a wall is solid bricks: never alike.
+TEST_F(CellLooks, AWallIsBricksWhereAHoleShowsThrough) {
+  GameLayer* layer = board(1);
+  const AnimalBox* hole = layer->boxAt(2, 4);
+  const AnimalBox* wall = layer->boxAt(4, 0);
+  EXPECT_FALSE(hole->background()->isVisible());
+  EXPECT_TRUE(wall->background()->isVisible());
+  EXPECT_TRUE(showsFrame(wall->background(), "game_wall.png"));
+}
+
 TEST_F(CellLooks, FramePiecesOfHolesCornersAndEdges) {
   GameLayer* layer = board(1);
   struct Case {

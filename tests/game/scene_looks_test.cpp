@@ -144,6 +144,23 @@ TEST_F(SceneLooks, TheObjectiveLabelKeepsClearOfTheSun) {
   }
 }
 
+// The score sits between the sun's rays and the first star gauge, whatever its length.
+TEST_F(SceneLooks, TheScoreKeepsClearOfTheSunAndTheStars) {
+  open(1);
+  pc::LabelAtlas* label = play->scoreLabel;
+  const float sunRight =
+      play->movesBadge->convertToWorldSpace({play->movesBadge->contentSize().width - 4, 0}).x;
+  pc::Node* gauge = play->starGauges[0];
+  const float gaugeLeft = gauge->convertToWorldSpace({0, 0}).x;
+  for (int score : {50, 600, 123456, 98765432}) {
+    play->score = score - 50;
+    play->addScore(board->animalAt(0, 0));  // a stone's 50 points: the label follows
+    EXPECT_GT(label->convertToWorldSpace({0, 0}).x, sunRight) << score;
+    EXPECT_LE(label->convertToWorldSpace({label->contentSize().width, 0}).x, gaugeLeft) << score;
+    EXPECT_EQ(label->scale() == 1.0f, score < 100000) << score;
+  }
+}
+
 // A window that scales the design by 1000 / 720 puts the cell edges between pixels. Every edge
 // pixel must still be cell: no line darker than both cells (the backdrop showing through a gap
 // between the quads) along the edges between the cells of fixture level 1, its pieces hidden.

@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Menu.h"
 #include "map/LevelScene.h"
+#include "map/SettingLayer.h"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST_F(Title, BackGoesToTheHostAndChangesNoScene) {
   h.stepSeconds(0.5);
   EXPECT_EQ(calls("callOnBackPressed"), 1);
   EXPECT_NE(screen<MainScene>(), nullptr);
+}
+
+// Back with the settings dialog open closes the dialog and the game stays; the next Back goes
+// to the host.
+TEST_F(Title, BackOnTheSettingsDialogClosesOnlyTheDialog) {
+  h.tap({650, 205});  // the settings button, at the bottom right
+  h.stepSeconds(0.4);
+  auto* title = screen<MainScene>();
+  ASSERT_NE(title, nullptr);
+  auto settingsOpen = [title] {
+    for (pc::Node* child : title->children())
+      if (dynamic_cast<SettingLayer*>(child)) return true;
+    return false;
+  };
+  ASSERT_TRUE(settingsOpen());
+  h.pressBack();
+  h.stepSeconds(0.5);
+  EXPECT_FALSE(settingsOpen());
+  EXPECT_EQ(calls("callOnBackPressed"), 0);
+  h.pressBack();
+  h.stepSeconds(0.5);
+  EXPECT_EQ(calls("callOnBackPressed"), 1);
 }
 
 TEST_F(Title, EnteringWritesThePushKeysAndStartsTheMusicOnce) {

@@ -51,6 +51,8 @@ int fileControl(sqlite3_file* f, int op, void* arg) {
 int fileSectorSize(sqlite3_file* f) { return methods(f)->xSectorSize(file(f)->real()); }
 int fileDevice(sqlite3_file* f) { return methods(f)->xDeviceCharacteristics(file(f)->real()); }
 int fileShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+  // The -shm is grown as it is mapped: on a full disk that fails, as the real layer reports it.
+  if (active && active->full) return SQLITE_IOERR_SHMSIZE;
   return methods(f)->xShmMap(file(f)->real(), region, size, extend, out);
 }
 int fileShmLock(sqlite3_file* f, int offset, int n, int flags) {

@@ -1,6 +1,7 @@
 // A disk that fails on request, for tests of the settings store: an SQLite file layer laid over
 // the real one and made the default while it lives, so every store opened meanwhile goes
-// through it. It can be full (writes fail with SQLITE_FULL), read-only (files open read-only and
+// through it. It can be full (writes fail with SQLITE_FULL, and a -shm cannot be mapped, as
+// SQLite finds a full disk when it opens a WAL store), read-only (files open read-only and
 // report that they cannot be written, which works when the tests run as root too), or kill the
 // process at its Nth sync (a kill -9 at a chosen moment of a write).
 //

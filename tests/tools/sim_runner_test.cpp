@@ -94,9 +94,10 @@ TEST(SimScript, BadLinesAreReportedWithTheirNumber) {
       {"clock +-5\n", 1, "+SECONDS"},
       {"clock +1h\n", 1, "+SECONDS"},
       {"clock\n", 1, "+SECONDS"},
-      // a frame count beyond a 32-bit int used to wrap to a negative number and run no frame
-      {"wait 1e20\n", 1, "more frames than a run counts"},
-      {"dump\nwait 35791395\n", 2, "wait at most 35791394 s"},
+      // a run plays at most a day of game time: more would keep the runner busy for hours
+      {"wait 1e20\n", 1, "more than 86400 s, the most game time a run plays"},
+      {"dump\nwait 86400.5\n", 2, "more than 86400 s"},
+      {"wait 50000\nwait 40000\n", 2, "the waits add up to more than 86400 s"},
       {"tap 1e300 5\n", 1, "X Y"},
       {"drag 1,2 3,-1e39\n", 1, "not X,Y"},
   };
@@ -209,8 +210,29 @@ TEST(SimSession, TheDumpShowsThePreviewWhileItRuns) {
 TEST(SimScript, TheLongestWaitReads) {
   std::vector<sim::Command> commands;
   sim::ScriptError error;
-  ASSERT_TRUE(sim::parseScript("wait 35791394\n", commands, error)) << error.message;
-  EXPECT_DOUBLE_EQ(commands[0].seconds, 35791394);
+  ASSERT_TRUE(sim::parseScript("wait 80000\nwait 6400\n", commands, error)) << error.message;
+  EXPECT_DOUBLE_EQ(commands[0].seconds + commands[1].seconds, 86400);
+}
+
+// A byte-order mark before the first command is not part of it.
+TEST(SimScript, ALeadingByteOrderMarkIsSkipped) {
+  std::vector<sim::Command> commands;
+  sim::ScriptError error;
+  ASSERT_TRUE(sim::parseScript("\xEF\xBB\xBFwait 1\ndump\n", commands, error)) << error.message;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, sim::Command::Kind::Wait);
+}
+
+// An error quotes a bounded excerpt of the word it is about, however long the line.
+TEST(SimScript, ErrorsQuoteABoundedExcerpt) {
+  const std::string huge(1 << 20, 'x');
+  for (const std::string& script : {huge + "\n", "chain " + huge + "\n", "set " + huge + " 1\n"}) {
+    std::vector<sim::Command> commands;
+    sim::ScriptError error;
+    ASSERT_FALSE(sim::parseScript(script, commands, error));
+    EXPECT_LT(error.message.size(), 200u) << error.message.substr(0, 200);
+    EXPECT_NE(error.message.find("(1048576 bytes)"), std::string::npos) << error.message.substr(0, 200);
+  }
 }
 
 // Without a usable temporary folder the runner has nowhere to keep its store: it says so and
@@ -230,6 +252,21 @@ TEST(SimRunner, ATemporaryFolderThatCannotBeUsedIsAClearError) {
     EXPECT_EQ(readFile(dir.file("out")), "");
   }
   EXPECT_FALSE(fs::exists("/settings.db"));
+}
+
+// A --data-dir whose store another process holds is refused, and its progress is left alone.
+TEST(SimRunner, AStoreInUseByAnotherCopyIsAClearError) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"), "dump\n");
+  pc::Settings& store = pc::Settings::shared();
+  ASSERT_TRUE(store.open(dir.file("data/settings.db")));
+  const int code = runSim(
+      "--level 4 --resources " + kLevels + " --data-dir " + dir.file("data") + " " + dir.file("script"), dir);
+  store.close();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(readFile(dir.file("err")).find("is in use by another copy of the game"), std::string::npos)
+      << readFile(dir.file("err"));
+  EXPECT_EQ(readFile(dir.file("out")), "");
 }
 
 TEST(SimRunner, AScriptErrorExitsWith2BeforePlaying) {
@@ -387,6 +424,9 @@ TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
   for (const char* header : {"frame 540 960\n", "tag level 10\n"})
     v1.erase(v1.find(header), std::strlen(header));
   writeFile(dir.file("rec-v1"), v1);
+  std::string longTag = readFile(dir.file("rec"));
+  longTag.replace(longTag.find("tag level 10"), 12, "tag level " + std::string(1 << 20, 'x'));
+  writeFile(dir.file("rec-long-tag"), longTag);
 
   struct Case {
     const char* args;
@@ -400,6 +440,7 @@ TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
       {"--replay rec --window 720x1280", 2, "--window 720x1280 differs from the window of the recording"},
       {"--replay rec-v1 --level 10 --window 540x960", 0, ""},
       {"--replay rec-v1 --window 540x960", 2, "does not say its level; give it with --level"},
+      {"--replay rec-long-tag", 2, "names the level \"xxxxxxxx"},
   };
   for (const Case& c : cases) {
     std::string args = c.args;
@@ -409,7 +450,8 @@ TEST(SimRunner, RecordThenReplayThroughTheCommandLine) {
       EXPECT_EQ(boardState(parse(lastLine(readFile(dir.file("out"))))), recorded) << c.args;
     } else {
       EXPECT_NE(readFile(dir.file("err")).find(c.says), std::string::npos)
-          << c.args << ": " << readFile(dir.file("err"));
+          << c.args << ": " << readFile(dir.file("err")).substr(0, 300);
+      EXPECT_LT(readFile(dir.file("err")).size(), 400u) << c.args << ": the message is not bounded";
       EXPECT_EQ(readFile(dir.file("out")), "") << c.args;
     }
   }
@@ -464,6 +506,20 @@ std::vector<Json::Value> dumps(const std::string& text) {
 }
 
 }  // namespace
+
+// Stored values at the integer limits (an edited or damaged store) open the map and run its
+// lives clock without an overflow: under the sanitizers the lives clock used to abort here.
+TEST(SimRunner, StoredValuesAtTheIntegerLimitsOpenTheMap) {
+  TempDir dir("sim");
+  writeFile(dir.file("script"),
+            "set USER_GOLD 2147483647\nset COUNT_STAR 2147483647\nset UNLOCK_LEVEL -5\n"
+            "set MAX_LEVEL_ANNI_VALUE 2147483647\nset LAST_USE_LIVES_TIME -9223372036854775808\n"
+            "set USER_LIVES -3\nset LEVEL_STAR_1 7\ntap 360 576\nwait 3\ndump\n");
+  ASSERT_EQ(runSim("--window 720x1280 " + dir.file("script"), dir), 0) << readFile(dir.file("err"));
+  const std::vector<Json::Value> states = dumps(readFile(dir.file("out")));
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.front()["scene"].asString(), "LevelScene");
+}
 
 // Without --level the runner starts on the title as the game does; the taps use design points;
 // progress kept in --data-dir survives to the next run, and the dump names the screen, the

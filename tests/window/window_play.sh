@@ -7,12 +7,14 @@
 # GAME is the petchain executable, FIXTURES a resource folder searched first (its levels 1 and 2
 # are won by one chain along the bottom row), OUTDIR where the screenshots and the game's log go.
 # FLOW is what is played: "full" (title, map, level 1 through its start dialog, the win, the
-# map's unlock of level 2 and its start dialog, and level 2 started from it).
+# map's unlock of level 2 and its start dialog, and level 2 started from it) or "lose" (level 1
+# of tests/fixtures/window-lose, one move and out of reach: out of moves, coins bought, three
+# more moves, out of moves again, give up; and Back on every dialog on the way, see lose_flow).
 # Exits 77 (ctest: skipped) with a message when Xvfb, xdotool or scrot is missing.
 set -euo pipefail
 
 game=$1 fixtures=$2 out=$3 flow=$4
-case "$flow" in full) ;; *) echo "window test: FLOW is full"; exit 2 ;; esac
+case "$flow" in full | lose) ;; *) echo "window test: FLOW is full or lose"; exit 2 ;; esac
 for tool in Xvfb xdotool scrot; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test skipped: $tool is not installed (scripts/setup installs it)"
@@ -107,7 +109,159 @@ await_event() {
   exit 1
 }
 
+# --- the lose flow's steps ---
+
+back() { xdotool key Escape; }
+# How many analytics lines say `event` of level `level` (0 when there is no file yet).
+event_count() { grep -c "\"event\":\"$1\".*\"value\":$2}" "$data/progress/analytics.jsonl" 2>/dev/null || true; }
+# Waits until `event` of `level` has happened `count` times in all.
+await_count() {
+  local event=$1 level=$2 count=$3
+  for _ in $(seq 150); do
+    [ "$(event_count "$event" "$level")" -ge "$count" ] && return 0
+    alive "$event $count"
+    sleep 0.1
+  done
+  echo "window test: \"$event\" of level $level did not happen $count times within 15 s"
+  cat "$out/game.log"
+  exit 1
+}
+# Fails when `event` of `level` has happened more than `count` times.
+expect_count() {
+  local n
+  n=$(event_count "$1" "$2")
+  [ "$n" -le "$3" ] || { echo "window test: \"$1\" of level $2 happened $n times (at most $3 expected) at $4"; exit 1; }
+}
+# How many lines of the game's log say exactly `line`.
+log_count() { grep -cxF "$1" "$out/game.log" || true; }
+# The bottom row of the all-green fixture: one chain, one move.
+chain_bottom_row() { drag 60 240 160 240 260 240; }
+
+# Level 1's start dialog from the map (its button on page 1), then Back: the dialog closes and
+# the map stays, so the next tap on level 1 opens the dialog again.
+start_dialog_back() {
+  tap 510 200
+  sleep 1
+  shot "$1-start-dialog"
+  back
+  sleep 1
+  alive "Back on the start dialog"
+  shot "$1-start-dialog-back"
+}
+
+# Start, and Back during the banner: the level does not start and the map stays.
+banner_back() {
+  tap 510 200
+  sleep 1
+  tap 360 310
+  sleep 0.5
+  shot "$1-banner"
+  back
+  sleep 3  # the banner would have started the level by now
+  alive "Back on the banner"
+  expect_count into_level 1 "$2" "Back on the banner"
+}
+
+lose_flow() {
+  # Title: the settings dialog, and Back closes it; the game stays (Back on the title quits).
+  sleep 2
+  shot 01-title
+  tap 650 205
+  sleep 1
+  shot 02-title-settings
+  back
+  sleep 1
+  alive "Back on the title's settings"
+  tap 360 576
+  sleep 2
+  shot 03-map
+  start_dialog_back 04
+  banner_back 05 0
+
+  # Level 1 started; the pause dialog, and Back on it leaves for the map.
+  tap 510 200
+  sleep 1
+  tap 360 310
+  await_count into_level 1 1
+  sleep 3
+  tap 680 1225  # pause (the right end of the right panel)
+  sleep 1
+  shot 06-pause
+  back
+  sleep 2
+  alive "Back on the pause dialog"
+  shot 07-map-after-pause
+
+  # Started again, the one move spent: out of moves.
+  tap 510 200
+  sleep 1
+  tap 360 310
+  await_count into_level 1 2
+  sleep 3
+  shot 08-play
+  chain_bottom_row
+  await_count fail_level 1 1
+  sleep 1.5
+  shot 09-lose
+  # Back on the lose dialog does nothing: it stays, its buy button still answers.
+  local exits
+  exits=$(log_count 'popup on exit.')
+  back
+  sleep 1
+  [ "$(log_count 'popup on exit.')" = "$exits" ] || { echo "window test: Back closed the lose dialog"; exit 1; }
+  tap 360 740  # +3 moves, with no coins: the coin shop over the dialog
+  sleep 1
+  shot 10-coin-shop
+  back  # closes the shop half a second later; the lose dialog is back
+  sleep 1.5
+  tap 360 740
+  sleep 1
+  tap 550 875  # the first pack: the desktop store approves, 140 coins
+  for _ in $(seq 50); do grep -q '"result":"approved"' "$data/progress/analytics.jsonl" 2>/dev/null && break; sleep 0.1; done
+  grep -q '"purchase":"com.dovra.pet.coins1".*"result":"approved"' "$data/progress/analytics.jsonl" ||
+    { echo "window test: no approved purchase of the first pack"; cat "$out/game.log"; exit 1; }
+  sleep 2  # the celebration
+  shot 11-coins-bought
+  tap 610 1030  # the shop's close button
+  sleep 1
+  shot 12-lose-with-coins
+  tap 360 740  # +3 moves for 70 of the 140 coins
+  sleep 2.5  # the moves fly to the counter
+  shot 13-three-more-moves
+  expect_count fail_level 1 1 "the bought moves"
+  for _ in 1 2 3; do
+    chain_bottom_row
+    sleep 2.5
+  done
+  await_count fail_level 1 2
+  sleep 1.5
+  shot 14-lose-again
+
+  # Give up: the map with level 1's start dialog; Back closes it, Back on the map leads to the
+  # title, Back on the title closes the game.
+  tap 360 545
+  sleep 2
+  shot 15-give-up-start-dialog
+  back
+  sleep 1
+  alive "Back on the start dialog after giving up"
+  shot 16-map
+  back
+  sleep 1.5
+  alive "Back on the map"
+  shot 17-title
+  back
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game_pid" 2>/dev/null; then echo "window test: Back on the title did not close the game"; exit 1; fi
+  # Its exit status is not asked: under the sanitizers, system libraries' leaks at exit set it.
+  wait "$game_pid" || true
+  game_pid=""
+  grep -qF "Back on the title: closing the game" "$out/game.log" ||
+    { echo "window test: the game ended, but not by Back on the title"; cat "$out/game.log"; exit 1; }
+}
+
 case "$flow" in
+  lose) lose_flow ;;
   full)  # title, map, level 1 through its start dialog, the win, the map's unlock of level 2
     # Title: Play (w/2, 0.45 x the 1280-point background).
     sleep 2
@@ -139,4 +293,6 @@ case "$flow" in
     await_event into_level 2
     ;;
 esac
+# The game closes as a player would close it, writing its frame report to its log.
+kill "$game_pid" && wait "$game_pid" && game_pid="" && grep "frame report" "$out/game.log"
 echo "window test: passed; screenshots in $out"

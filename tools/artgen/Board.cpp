@@ -1,4 +1,4 @@
-// The board's cells: the two checker tiles (sheet "UI/MapTiled/MapTiled.plist"), the frame
+// The board's cells: the two checker tiles and the wall (sheet "UI/MapTiled/MapTiled.plist"), the frame
 // pieces of "UI/Piece/" around holes and along the board's edge, the jelly quadrants (sheet
 // "UI/sludge/sludge.plist") and their splash, portals, the beam marker and the shadow under
 // each piece.
@@ -49,6 +49,26 @@ void drawTile(cairo_t* cr, Rgb base) {
   // A faint bevel keeps neighbouring tiles apart without drawing grid lines.
   cairo_rectangle(cr, 1, 1, kCell - 2, kCell - 2);
   outline(cr, 2, palette::white, 0.35);
+}
+
+// A wall cell ("W"): a brick wall filling the cell, so it reads as solid board (pieces fall past
+// it) where a hole ("E") shows the level's picture through the board.
+void drawWallTile(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, kCell, kCell);
+  fillFlat(cr, hex(0x7a5238));  // the mortar
+  constexpr int kRows = 3, kGap = 4;
+  constexpr double kBrickHeight = double(kCell) / kRows;
+  for (int row = 0; row < kRows; ++row) {
+    const double top = row * kBrickHeight;
+    // Every other row starts half a brick in, as bricks are laid.
+    const double shift = row % 2 == 0 ? 0 : -kCell / 4.0;
+    for (double left = shift; left < kCell; left += kCell / 2.0) {
+      roundedRectPath(cr, left + kGap / 2.0, top + kGap / 2.0, kCell / 2.0 - kGap, kBrickHeight - kGap, 4);
+      fillVertical(cr, top, top + kBrickHeight, hex(0xd08a5c), hex(0xa9653e));
+      roundedRectPath(cr, left + kGap / 2.0, top + kGap / 2.0, kCell / 2.0 - kGap, kBrickHeight - kGap, 4);
+      outline(cr, 1.5, hex(0x5a3624), 0.8);
+    }
+  }
 }
 
 // ---- Frame band -------------------------------------------------------------------------
@@ -284,7 +304,8 @@ void addBoardArt(ArtCatalog& catalog) {
   catalog.sheets.push_back(
       {"UI/MapTiled/MapTiled.plist",
        {{"game_map_1.png", kCell, kCell, [](cairo_t* cr, int, int) { drawTile(cr, hex(0xf7e7bd)); }},
-        {"game_map_2.png", kCell, kCell, [](cairo_t* cr, int, int) { drawTile(cr, hex(0xecd49d)); }}}});
+        {"game_map_2.png", kCell, kCell, [](cairo_t* cr, int, int) { drawTile(cr, hex(0xecd49d)); }},
+        {"game_wall.png", kCell, kCell, [](cairo_t* cr, int, int) { drawWallTile(cr); }}}});
   addFramePieces(catalog);
   catalog.sheets.push_back(sludgeSheet());
   for (int k = 0; k < 6; ++k)

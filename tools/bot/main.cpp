@@ -12,6 +12,7 @@
 #include "Boosts.h"
 #include "Progress.h"
 #include "Report.h"
+#include "SimSession.h"
 #include "Workers.h"
 #include "data/LevelManager.h"
 #include "engine/core/Log.h"
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
   SkillData boosts;
   if (!sim::parseBoosts(boostText, boosts, bad)) {
     std::fprintf(stderr, "petchain-bot: unknown boost \"%s\" (expected life, super or color)\n", bad.c_str());
+    return 2;
+  }
+
+  if (const std::string problem = sim::temporaryFolderProblem(); !problem.empty()) {
+    std::fprintf(stderr, "petchain-bot: %s\n", problem.c_str());
     return 2;
   }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/core/Excerpt.h"
+
 namespace lint {
 
 inline std::string member(const std::string& path, const std::string& key) {
@@ -14,7 +16,8 @@ inline std::string member(const std::string& path, const std::string& key) {
 inline std::string element(const std::string& path, int index) {
   return path + "[" + std::to_string(index) + "]";
 }
-inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// A bounded excerpt: a 10 MB code is named by its start and its length, not echoed whole.
+inline std::string quoted(const std::string& text) { return "\"" + pc::excerpt(text) + "\""; }
 
 // The JSON type of a value in words, for "is a string, not an integer".
 inline const char* typeName(const Json::Value& v) {

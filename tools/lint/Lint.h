@@ -31,13 +31,15 @@ class Linter {
  public:
   explicit Linter(std::vector<std::string> resourceFolders);
 
-  // Checks one file by its kind, told by its name: level_NNNN.json, tutorial_NNNN.json or one of
-  // the tables under CSV/.
+  // Checks one file by its kind, told by its name: level_NNNN.json, tutorial_NNNN.json, one of
+  // the tables under CSV/, a property list (*.plist), a bitmap font (*.fnt) or fonts/aliases.txt.
   void checkFile(const std::string& path);
-  // Every level, tutorial and table file under the resource folders, and the tables that must exist.
+  // Every file of those kinds under the resource folders, and the tables that must exist.
   void checkResources();
 
   const std::vector<Problem>& problems() const { return problems_; }
+  const std::vector<std::string>& folders() const { return folders_; }
+  void report(const std::string& file, const std::string& place, const std::string& reason);
 
  private:
   friend class LevelCheck;
@@ -47,7 +49,6 @@ class Linter {
   void checkTraps(const std::string& path);  // TrapLint.cpp
   void checkTutorial(const std::string& path, int level);
   void checkTable(const std::string& path, const std::string& name);
-  void report(const std::string& file, const std::string& place, const std::string& reason);
 
   // Reads and parses a JSON file, reporting what goes wrong; nullopt when it cannot be used.
   std::optional<Json::Value> readJson(const std::string& path);

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "FontLint.h"
 #include "Lint.h"
+#include "PlistLint.h"
 #include "data/HCSVFile.h"
 #include "data/JsonRead.h"
 
@@ -23,6 +25,20 @@ bool readFile(const std::string& path, std::string& out) {
   text << in.rdbuf();
   out = text.str();
   return true;
+}
+
+// The property lists, bitmap fonts and font alias table the game reads.
+bool isOtherResource(const std::string& path) {
+  const fs::path file(path);
+  return file.extension() == ".plist" || file.extension() == ".fnt" ||
+         (file.filename() == "aliases.txt" && file.parent_path().filename() == "fonts");
+}
+
+void checkOtherResource(Linter& linter, const std::string& path) {
+  const fs::path file(path);
+  if (file.extension() == ".plist") return checkPropertyList(linter, path);
+  if (file.extension() == ".fnt") return checkBitmapFont(linter, path);
+  checkFontAliases(linter, path);
 }
 
 }  // namespace
@@ -52,8 +68,11 @@ void Linter::checkFile(const std::string& path) {
   if (int level = numberedFile(name, "tutorial_"); level >= 0) return checkTutorial(path, level);
   if (std::find(std::begin(kTables), std::end(kTables), name) != std::end(kTables))
     return checkTable(path, name);
-  report(path, "1",
-         "not a level file (level_NNNN.json), tutorial file (tutorial_NNNN.json) or table of CSV/");
+  if (isOtherResource(path)) return checkOtherResource(*this, path);
+  report(
+      path, "1",
+      "not a level file (level_NNNN.json), tutorial file (tutorial_NNNN.json), table of CSV/, property list, "
+      "bitmap font or fonts/aliases.txt");
 }
 
 void Linter::checkResources() {
@@ -69,6 +88,12 @@ void Linter::checkResources() {
         if (wanted && entry.is_regular_file()) files.push_back(entry.path().string());
       }
     }
+  }
+  for (const std::string& folder : folders_) {
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error))
+      if (entry.is_regular_file() && isOtherResource(entry.path().string()))
+        files.push_back(entry.path().string());
   }
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) checkFile(file);

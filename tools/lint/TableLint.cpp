@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "JsonPlace.h"
 #include "Lint.h"
 #include "data/HCSVFile.h"
 #include "data/LevelData.h"
@@ -109,7 +110,7 @@ void Linter::checkTable(const std::string& path, const std::string& name) {
                                                            : !field.empty();
       if (!good) {
         report(path, line(row),
-               "field " + std::to_string(c + 1) + " \"" + field + "\" is " +
+               "field " + std::to_string(c + 1) + " " + quoted(field) + " is " +
                    (schema.fields[c] == Field::Text ? "empty" : "not a number"));
         ok = false;
       }
@@ -124,7 +125,7 @@ void Linter::checkTable(const std::string& path, const std::string& name) {
     const std::string& key = row.fields[0];
     if (auto [it, fresh] = firstLine.emplace(key, row.line); !fresh) {
       report(path, line(row),
-             "\"" + key + "\" repeats line " + std::to_string(it->second) + "; the first row wins");
+             quoted(key) + " repeats line " + std::to_string(it->second) + "; the first row wins");
       continue;
     }
     if (schema.fields[0] == Field::Int && isInt(key)) {

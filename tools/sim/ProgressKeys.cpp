@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/UserData.h"
+#include "engine/core/Excerpt.h"
 #include "engine/platform/Settings.h"
 
 namespace sim {
@@ -91,7 +92,7 @@ Json::Value read(const std::string& key, Kind kind) {
 bool isProgressKey(const std::string& key, const std::string& value, std::string& why) {
   const KeyInfo* info = find(key);
   if (!info) {
-    why = "\"" + key + "\" is not a progress key";
+    why = "\"" + pc::excerpt(key) + "\" is not a progress key";
     return false;
   }
   if (info->kind == Kind::PlainBool) {

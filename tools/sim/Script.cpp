@@ -2,10 +2,10 @@
 #include "Script.h"
 
 #include "ProgressKeys.h"
+#include "engine/core/Excerpt.h"
 
 #include <cctype>
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -41,9 +41,12 @@ bool isWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e6; }
 
 bool parseScript(const std::string& text, std::vector<Command>& commands, ScriptError& error) {
   commands.clear();
-  std::istringstream lines(text);
+  // Editors may start a UTF-8 file with a byte-order mark: it is not part of the first command.
+  const std::string_view bom = "\xEF\xBB\xBF";
+  std::istringstream lines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
   std::string line;
   int number = 0;
+  double waited = 0;  // seconds of game time the script's waits add up to
   auto fail = [&](const std::string& message) {
     error = {number, message};
     commands.clear();
@@ -66,9 +69,11 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       if (args.empty()) return fail(verb + " needs at least one " + (cells ? "R,C cell" : "X,Y point"));
       for (const std::string& arg : args) {
         double a = 0, b = 0;
-        if (!readPair(arg, a, b)) return fail("\"" + arg + "\" is not " + (cells ? "R,C" : "X,Y"));
+        if (!readPair(arg, a, b))
+          return fail("\"" + pc::excerpt(arg) + "\" is not " + (cells ? "R,C" : "X,Y"));
         if (cells) {
-          if (!isWhole(a) || !isWhole(b)) return fail("\"" + arg + "\" is not a cell: R,C are whole numbers");
+          if (!isWhole(a) || !isWhole(b))
+            return fail("\"" + pc::excerpt(arg) + "\" is not a cell: R,C are whole numbers");
           command.cells.push_back({static_cast<int>(a), static_cast<int>(b)});
         } else {
           command.points.push_back({static_cast<float>(a), static_cast<float>(b)});
@@ -78,9 +83,10 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       command.kind = Command::Kind::Wait;
       if (args.size() != 1 || !readNumber(args[0], command.seconds) || command.seconds < 0)
         return fail("wait needs one number of seconds, 0 or more");
-      if (std::round(command.seconds * kFramesPerSecond) > INT_MAX)
-        return fail("wait " + args[0] + " is more frames than a run counts; wait at most " +
-                    std::to_string(static_cast<long>(INT_MAX / kFramesPerSecond)) + " s");
+      waited += command.seconds;
+      if (waited > kMostGameSeconds)
+        return fail("the waits add up to more than " + std::to_string(static_cast<long>(kMostGameSeconds)) +
+                    " s, the most game time a run plays (24 hours)");
     } else if (verb == "tap") {
       command.kind = Command::Kind::Tap;
       double x = 0, y = 0;
@@ -105,7 +111,8 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
       command.kind = verb == "back" ? Command::Kind::Back : Command::Kind::Dump;
       if (!args.empty()) return fail(verb + " takes no arguments");
     } else {
-      return fail("unknown command \"" + verb + "\" (expected chain, drag, wait, tap, back, set, clock or dump)");
+      return fail("unknown command \"" + pc::excerpt(verb) +
+                  "\" (expected chain, drag, wait, tap, back, set, clock or dump)");
     }
     commands.push_back(std::move(command));
   }

@@ -39,6 +39,9 @@ struct ScriptError {
 
 // The frames of game time in a second; a wait is run as a whole number of frames.
 constexpr double kFramesPerSecond = 60;
+// A script's waits add up to at most a day of game time (5,184,000 frames, under a minute of
+// running headless): a longer one would keep the runner busy for hours.
+constexpr double kMostGameSeconds = 24 * 3600;
 
 // Parses a whole script; false with `error` set at the first bad line.
 bool parseScript(const std::string& text, std::vector<Command>& commands, ScriptError& error);

@@ -54,11 +54,12 @@ std::string makeDataFolder() {
   const fs::path base = fs::temp_directory_path(ec);
   const char* tmpdir = std::getenv("TMPDIR");
   const std::string named = tmpdir ? " (TMPDIR=\"" + std::string(tmpdir) + "\")" : "";
-  if (ec) throw SetupError("no usable temporary folder" + named + ": " + ec.message());
+  const std::string hint = "; set TMPDIR to a writable folder";
+  if (ec) throw SetupError("no usable temporary folder" + named + ": " + ec.message() + hint);
   std::string pattern = (base / "petchain-sim-XXXXXX").string();
   if (!mkdtemp(pattern.data()))
     throw SetupError("cannot make a data folder in \"" + base.string() + "\"" + named + ": " +
-                     std::strerror(errno));
+                     std::strerror(errno) + hint);
   return pattern;
 }
 
@@ -105,6 +106,16 @@ void dropCachesUnlessFrom(const std::vector<std::string>& folders) {
 
 }  // namespace
 
+std::string temporaryFolderProblem() {
+  try {
+    std::error_code ec;
+    fs::remove_all(makeDataFolder(), ec);
+    return "";
+  } catch (const SetupError& e) {
+    return e.what();
+  }
+}
+
 struct Session::Engine {
   explicit Engine(pc::Size frame) : window(frame) {}
   pc::HeadlessWindow window;
@@ -138,8 +149,13 @@ Session::Session(SessionOptions options)
   files.setWritableFolder(engine_->dataFolder);
   // Without a data folder the progress lives as long as the session: an in-memory store needs
   // no file and no disk syncs, which would cost a play more than its board does.
-  pc::Settings::shared().open(engine_->ownsDataFolder ? std::string(":memory:")
-                                                      : engine_->dataFolder + "/settings.db");
+  pc::Settings& store = pc::Settings::shared();
+  store.open(engine_->ownsDataFolder ? std::string(":memory:") : engine_->dataFolder + "/settings.db");
+  if (store.inUseElsewhere()) {
+    store.close();
+    throw SetupError("the progress in " + engine_->dataFolder +
+                     " is in use by another copy of the game; close it, or give another --data-dir");
+  }
   pc::HostCalls::shared().setBackend(&engine_->hostCalls);
   // Each session is a start of the game: a store never set up gets its first-run values.
   UserData::sharedUserData()->InitData();

@@ -61,10 +61,15 @@ struct SessionOptions {
   bool drawOnlyWhenAsked = false;
 };
 
-// Thrown by Session's constructor when the run has nowhere to keep its store (no usable TMPDIR).
+// Thrown by Session's constructor when the run has nowhere to keep its store (no usable TMPDIR,
+// or a --data-dir whose store another process is using); what() says what to do.
 struct SetupError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Why no session could start on this machine's temporary folder, or "" when one can. For a
+// tool that runs sessions in worker processes, to say so once before it starts them.
+std::string temporaryFolderProblem();
 
 class Session {
  public:

@@ -20,6 +20,7 @@
 #include "Script.h"
 #include "SimSession.h"
 #include "data/LevelManager.h"
+#include "engine/core/Excerpt.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/InputRecording.h"
 
@@ -53,7 +54,8 @@ bool takeFromRecording(const pc::InputReplay& recording, const std::string& path
     int level = 0;
     char extra = 0;
     if (std::sscanf(tag->c_str(), "%d%c", &level, &extra) != 1 || level < 0 || level > 9999) {
-      error = "the recording \"" + path + "\" names the level \"" + *tag + "\", which is not a level number";
+      error = "the recording \"" + path + "\" names the level \"" + pc::excerpt(*tag) +
+              "\", which is not a level number";
       return false;
     }
     if (levelGiven && level != options.level) {
@@ -175,8 +177,8 @@ int main(int argc, char** argv) {
   pc::InputReplay recording;
   if (!replayPath.empty()) {
     if (!recording.load(replayPath)) {
-      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording\n",
-                   replayPath.c_str());
+      std::fprintf(stderr, "petchain-sim: cannot replay \"%s\": not a readable petchain recording (%s)\n",
+                   replayPath.c_str(), recording.error().c_str());
       return 1;
     }
     std::string refused;
@@ -203,7 +205,7 @@ int main(int argc, char** argv) {
   try {
     session = std::make_unique<sim::Session>(options);
   } catch (const sim::SetupError& e) {
-    std::fprintf(stderr, "petchain-sim: %s; set TMPDIR to a writable folder\n", e.what());
+    std::fprintf(stderr, "petchain-sim: %s\n", e.what());
     return 1;
   }
   // As the desktop game does: a level that has no file is named and not played.

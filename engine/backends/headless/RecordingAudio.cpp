@@ -15,6 +15,7 @@ void RecordingAudio::record(SoundEvent::Kind kind, const std::string& fullPath, 
   if (!fullPath.empty()) event.path = resourcePath(fullPath);
   event.volume = volume;
   event.loop = loop;
+  if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
   events_.push_back(std::move(event));
 }
 

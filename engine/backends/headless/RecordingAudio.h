@@ -1,6 +1,7 @@
-// RecordingAudio: the audio backend of tests. Nothing is heard; every request is recorded with
-// the frame it happened in, the resource path, the volume and its kind, so a test can assert
-// "sound 47 played once, at full volume, on the frame of the tap".
+// RecordingAudio: the audio backend of tests. Nothing is heard; every request but a preload is
+// recorded with the frame it happened in, the resource path, the volume and its kind, so a test
+// can assert "sound 47 played once, at full volume, on the frame of the tap". At most kKeptEvents
+// are kept, the older half dropped when full, so a long headless run stays the same size.
 //
 //   pc::RecordingAudio audio;
 //   director.setBackends(nullptr, &window, &audio);
@@ -41,6 +42,7 @@ class RecordingAudio : public AudioBackend {
 
   const std::vector<SoundEvent>& events() const { return events_; }
   void clear() { events_.clear(); }
+  static constexpr std::size_t kKeptEvents = 4096;
 
  private:
   void record(SoundEvent::Kind kind, const std::string& fullPath, float volume, bool loop = false);

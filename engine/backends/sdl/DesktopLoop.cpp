@@ -4,10 +4,21 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/core/Director.h"
 
 namespace pc {
+
+namespace {
+// The CPU time of the calling thread: the loop's own work, without the waits for the display
+// (a vsync'd present, the GPU) that the interval between frames shows.
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+}  // namespace
 
 DesktopLoop::DesktopLoop(Director& director, WindowBackend& clock) : director_(director), clock_(clock) {}
 
@@ -20,8 +31,11 @@ bool DesktopLoop::turn() {
   }
   const double elapsed = std::clamp(now - last_, 0.0, kMaxCatchUpSeconds);
   last_ = now;
+  const double cpuBefore = threadCpuSeconds();
   const int frames = director_.runFrames(elapsed);
   if (frames > 0) {
+    if (lastDrawn_ >= 0) frameTimes_.add((now - lastDrawn_) * 1000, (threadCpuSeconds() - cpuBefore) * 1000);
+    lastDrawn_ = now;
     if (!presented_ && director_.isAnimating() && director_.renderBackend()) {
       presented_ = true;
       if (firstFrame_) firstFrame_();

@@ -4,7 +4,9 @@
 // as it covers (carrying the remainder; at most a quarter second of catch-up, so a stall does
 // not fast-forward the game), polls the window at the start of each frame and draws the last.
 // With vsync the present paces the loop; otherwise it sleeps until a frame is due. It ends
-// when the window is closed (Quit ends the director) or the game ends the director.
+// when the window is closed (Quit ends the director) or the game ends the director. Every turn
+// that draws adds its interval since the last one and the main thread's CPU time on it to
+// frameTimes().
 //
 //   pc::DesktopLoop loop(pc::Director::shared(), *window);
 //   loop.onFirstFrame([&] { pc::log("first frame presented after %d ms", ms()); });
@@ -14,6 +16,7 @@
 #include <functional>
 
 #include "engine/platform/Backends.h"
+#include "sdl/FrameTimes.h"
 
 namespace pc {
 
@@ -33,13 +36,17 @@ class DesktopLoop {
   // One turn of the loop; false once the director has ended.
   bool turn();
 
+  const FrameTimes& frameTimes() const { return frameTimes_; }
+
   static constexpr double kMaxCatchUpSeconds = 0.25;
 
  private:
   Director& director_;
   WindowBackend& clock_;
   std::function<void()> firstFrame_, afterFrames_;
+  FrameTimes frameTimes_;
   double last_ = 0;
+  double lastDrawn_ = -1;  // when the last turn that drew began
   bool started_ = false, presented_ = false;
 };
 

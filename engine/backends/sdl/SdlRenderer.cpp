@@ -252,9 +252,34 @@ SDL_Texture* SdlRenderer::copyTargetFor(std::size_t depth) {
 
 void SdlRenderer::applyClipRect() { SDL_RenderSetClipRect(renderer_, hasRect_ ? &rect_ : nullptr); }
 
-bool SdlRenderer::readTarget(std::vector<uint8_t>& rgba) {
-  rgba.resize(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 4);
-  return SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, rgba.data(), targetWidth_ * 4) == 0;
+bool SdlRenderer::readTarget(const SDL_Rect& area, std::vector<uint8_t>& rgba) {
+  rgba.resize(static_cast<std::size_t>(area.w) * area.h * 4);
+  return SDL_RenderReadPixels(renderer_, &area, kPixelFormat, rgba.data(), area.w * 4) == 0;
+}
+
+// The pixels the stencil that starts at `commandIndex` can touch, within the output; empty when
+// it draws nothing there.
+SDL_Rect SdlRenderer::stencilBounds(const DrawList& list, std::size_t commandIndex) const {
+  const auto& commands = list.commands();
+  float x0 = static_cast<float>(width_), y0 = static_cast<float>(height_), x1 = 0, y1 = 0;
+  int depth = 0;
+  for (std::size_t i = commandIndex + 1; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    if (c.kind == DrawCommand::Kind::BeginStencil) ++depth;
+    if (c.kind == DrawCommand::Kind::EndClip) --depth;
+    if (c.kind == DrawCommand::Kind::BeginContent && depth-- == 0) break;
+    if (c.kind != DrawCommand::Kind::Triangles) continue;
+    for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+      const Vertex& p = list.vertices()[v];
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+  }
+  const SDL_Rect touched{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                         static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                         static_cast<int>(std::ceil(y1) - std::floor(y0))};
+  SDL_Rect bounds;
+  if (!intersect(touched, {0, 0, width_, height_}, bounds)) bounds = {0, 0, 0, 0};
+  return bounds;
 }
 
 void SdlRenderer::beginStencil(const DrawList& list, std::size_t commandIndex) {
@@ -264,12 +289,15 @@ void SdlRenderer::beginStencil(const DrawList& list, std::size_t commandIndex) {
   level.previousRect = rect_;
   level.byRect = rectStencil(list, commandIndex, level.rect);
   level.masked = !level.byRect && targetsActive_;
+  if (level.masked) level.bounds = stencilBounds(list, commandIndex);
   clips_.push_back(std::move(level));
   if (!clips_.back().masked) return;
+  const SDL_Rect& bounds = clips_.back().bounds;
   SDL_SetRenderTarget(renderer_, stencilTarget_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, &bounds);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, &bounds);
 }
 
 void SdlRenderer::beginContent() {
@@ -285,8 +313,22 @@ void SdlRenderer::beginContent() {
     return;
   }
   if (!level.masked) return;
+  const SDL_Rect bounds = level.bounds;
+  if (!level.params.inverted) {
+    // Nothing of the content shows outside the stencil's bounds.
+    SDL_Rect next = bounds;
+    if (hasRect_ && !intersect(rect_, bounds, next)) next = {0, 0, 0, 0};
+    rect_ = next;
+    hasRect_ = true;
+  }
+  SDL_SetRenderTarget(renderer_, frameTarget_);
+  if (bounds.w <= 0 || bounds.h <= 0) {
+    applyClipRect();
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, stencilTarget_);
   std::vector<uint8_t> stencil;
-  if (!readTarget(stencil)) stencil.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 4, 0);
+  if (!readTarget(bounds, stencil)) stencil.assign(static_cast<std::size_t>(bounds.w) * bounds.h * 4, 0);
   const std::size_t pixels = stencil.size() / 4;
   level.hide.resize(pixels);
   for (std::size_t i = 0; i < pixels; ++i) {
@@ -302,10 +344,10 @@ void SdlRenderer::beginContent() {
     SDL_SetRenderTarget(renderer_, level.copy);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, frameTarget_, &bounds, &bounds);
     SDL_SetRenderTarget(renderer_, frameTarget_);
   } else {
-    readTarget(level.before);
+    readTarget(bounds, level.before);
   }
   applyClipRect();
 }
@@ -323,13 +365,14 @@ void SdlRenderer::endClip() {
     applyClipRect();
     return;
   }
+  const SDL_Rect& bounds = level.bounds;
   void* locked = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(restoreTexture_, nullptr, &locked, &pitch) == 0) {
-    for (int y = 0; y < targetHeight_; ++y) {
+  if (SDL_LockTexture(restoreTexture_, &bounds, &locked, &pitch) == 0) {
+    for (int y = 0; y < bounds.h; ++y) {
       auto* row = static_cast<uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch;
-      for (int x = 0; x < targetWidth_; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y) * targetWidth_ + x;
+      for (int x = 0; x < bounds.w; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * bounds.w + x;
         uint8_t* px = row + x * 4;
         if (level.copy) {
           px[0] = px[1] = px[2] = 0;
@@ -345,15 +388,15 @@ void SdlRenderer::endClip() {
     SDL_SetRenderTarget(renderer_, level.copy);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(restoreTexture_, replaceAlphaMode());
-    SDL_RenderCopy(renderer_, restoreTexture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, restoreTexture_, &bounds, &bounds);
     SDL_SetRenderTarget(renderer_, frameTarget_);
     applyClipRect();
     SDL_SetTextureBlendMode(level.copy, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, level.copy, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, level.copy, &bounds, &bounds);
   } else {
     applyClipRect();
     SDL_SetTextureBlendMode(restoreTexture_, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, restoreTexture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, restoreTexture_, &bounds, &bounds);
   }
 }
 

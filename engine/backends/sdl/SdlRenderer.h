@@ -6,7 +6,10 @@
 // into an offscreen target; each stencil is drawn into a second target and read back as a mask
 // (alpha threshold and inversion applied), and when the clip ends the pixels outside the mask are
 // restored from a copy taken before the clipped content — with a custom blend mode where the
-// renderer has one, on the CPU otherwise. Frames without clips draw directly.
+// renderer has one, on the CPU otherwise. All of that covers the stencil's bounds only: a plain
+// clip cuts its content to them with the clip rectangle, an inverted one leaves the rest shown.
+// Frames without clips draw directly. (Clips whose stencil is one quad that counts everywhere
+// never get here: the draw list cuts their content to the quad.)
 //
 //   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
 //   pc::SdlRenderer renderer(r);
@@ -60,11 +63,12 @@ class SdlRenderer : public RenderBackend {
     bool byRect = false;  // the stencil is one rectangle: SDL's clip rectangle does the work
     SDL_Rect rect{};
     bool masked = false;  // the stencil is drawn into a target and read back as a mask
+    SDL_Rect bounds{};    // masked: the stencil's bounds in the output, where the mask is worked
     bool drawingStencil = true;
     bool hadRect = false;  // the clip rectangle in force before this level
     SDL_Rect previousRect{};
-    std::vector<uint8_t> hide;    // per pixel: 1 = outside the mask, restored at the end
-    std::vector<uint8_t> before;  // CPU path: the frame before the clipped content (RGBA)
+    std::vector<uint8_t> hide;    // per pixel of the bounds: 1 = outside the mask, restored at the end
+    std::vector<uint8_t> before;  // CPU path: the bounds of the frame before the clipped content (RGBA)
     SDL_Texture* copy = nullptr;  // GPU path: the same, kept on the GPU (pooled by depth)
   };
   void dropTextures();
@@ -79,7 +83,8 @@ class SdlRenderer : public RenderBackend {
   void beginContent();
   void endClip();
   void applyClipRect();
-  bool readTarget(std::vector<uint8_t>& rgba);
+  SDL_Rect stencilBounds(const DrawList& list, std::size_t commandIndex) const;
+  bool readTarget(const SDL_Rect& area, std::vector<uint8_t>& rgba);
   SDL_Texture* copyTargetFor(std::size_t depth);
   SDL_Texture* textureFor(TextureHandle handle) const;
 

@@ -1,6 +1,10 @@
 // Resource lookup over the search folders, whole-file reads, and the player's data folder.
 #include "engine/platform/FileUtils.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,12 +30,44 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, ec);
 }
 
+// The user's own home: $HOME, else the one the user database names.
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir && *user->pw_dir ? user->pw_dir : "";
+}
+
+// Without a home: "petchain-<uid>" in the temporary folder, which only this user may enter. A
+// name there that is not a folder of ours (a link, another user's) is refused: the progress is
+// not kept where another user could read or change it. "" with a logged reason when there is none.
+std::string privateTempFolder() {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    log("FileUtils: the temporary folder TMPDIR=\"%s\" cannot be used (%s); using /tmp", tmpdir ? tmpdir : "",
+        ec.message().c_str());
+    base = "/tmp";
+  }
+  const std::string folder = (base / ("petchain-" + std::to_string(getuid()))).string();
+  mkdir(folder.c_str(), 0700);
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+      chmod(folder.c_str(), 0700) != 0) {
+    log("FileUtils: no private data folder: \"%s\" cannot be made, or is not a folder of this user",
+        folder.c_str());
+    return "";
+  }
+  return folder;
+}
+
 std::string defaultDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg) return (fs::path(xdg) / "petchain").string();
-  const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local" / "share" / "petchain").string();
-  return (fs::temp_directory_path() / "petchain").string();
+  const std::string home = homeFolder();
+  if (!home.empty()) return (fs::path(home) / ".local" / "share" / "petchain").string();
+  return privateTempFolder();
 }
 
 template <class Container>
@@ -115,6 +151,7 @@ std::string FileUtils::resourcePath(const std::string& full) const {
 
 std::string FileUtils::writableFolder() const {
   const std::string folder = writable_.empty() ? defaultDataFolder() : writable_;
+  if (folder.empty()) return "";
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) log("FileUtils: cannot create the data folder \"%s\": %s", folder.c_str(), ec.message().c_str());

@@ -2,6 +2,8 @@
 // in tests.
 #include "engine/platform/HostCall.h"
 
+#include <algorithm>
+
 namespace pc {
 
 HostCalls& HostCalls::shared() {
@@ -33,7 +35,11 @@ bool HostCallTable::call(const HostMethod& method, const HostArgs& args) {
     if (known == method) handler = &candidate;
   }
   // Recorded before the handler runs, so a handler that calls the host again is logged after it.
-  calls_.push_back(Call{method, args, handler != nullptr});
+  if (kept_ > 0) {
+    if (calls_.size() >= kept_)
+      calls_.erase(calls_.begin(), calls_.begin() + std::max<std::size_t>(1, kept_ / 2));
+    calls_.push_back(Call{method, args, handler != nullptr});
+  }
   if (!handler) return false;
   // A copy: the handler may register methods and so move the table under us.
   Handler run = *handler;

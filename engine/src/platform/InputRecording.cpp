@@ -10,10 +10,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 
 namespace pc {
 namespace {
+
+// A replay plays at most a day at 60 frames a second: one whose end lies billions of frames away
+// would keep the replayer busy for hours.
+constexpr uint64_t kMostFrames = 24ull * 3600 * 60;
 
 using Kind = InputEvent::Kind;
 
@@ -135,7 +140,9 @@ bool InputReplay::load(const std::string& path) {
   header_ = {};
   finalFrame_ = 0;
   std::ifstream in(path);
+  error_.clear();
   if (!in) {
+    error_ = "cannot read the file";
     log("Input: cannot read the recording \"%s\"", path.c_str());
     return false;
   }
@@ -143,6 +150,7 @@ bool InputReplay::load(const std::string& path) {
   int lineNumber = 0;
   bool ended = false;
   auto fail = [&](const char* why) {
+    error_ = "line " + std::to_string(lineNumber) + ": " + why;
     log("Input: the recording \"%s\" is malformed at line %d: %s", path.c_str(), lineNumber, why);
     frames_.clear();
     header_ = {};
@@ -166,6 +174,7 @@ bool InputReplay::load(const std::string& path) {
     }
     if (first == "end") {
       if (!(words >> finalFrame_)) return fail("bad end frame");
+      if (finalFrame_ > kMostFrames) return fail("the end lies beyond a day of play (5184000 frames)");
       ended = true;
       continue;
     }
@@ -193,7 +202,7 @@ bool InputReplay::load(const std::string& path) {
       if (!inHeader) return fail("unknown event");
       // A header line from a newer writer: what this game does not know it does not need.
       log("Input: skipping the header line \"%s\" of the recording \"%s\" (line %d): unknown keyword",
-          first.c_str(), path.c_str(), lineNumber);
+          excerpt(first).c_str(), path.c_str(), lineNumber);
       continue;
     }
     uint64_t frame = 0;
@@ -203,6 +212,7 @@ bool InputReplay::load(const std::string& path) {
     if (!std::isdigit(static_cast<unsigned char>(first[0])) || !(again >> frame >> kindName) ||
         !kindNamed(kindName, e.kind))
       return fail("unknown event");
+    if (frame > kMostFrames) return fail("an event beyond a day of play (5184000 frames)");
     if (isTouch(e.kind) && !(again >> e.touchId >> e.pixel.x >> e.pixel.y)) return fail("bad touch");
     if (e.kind == Kind::Resized && !(again >> e.frameSize.width >> e.frameSize.height))
       return fail("bad size");

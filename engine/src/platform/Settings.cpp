@@ -5,8 +5,12 @@
 // written stays pending in memory and goes out with the next write that succeeds.
 #include "engine/platform/Settings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -44,8 +48,14 @@ struct Settings::Value {
 
 namespace {
 
-// How long a store locked by another process is waited for, at open and on each write.
-constexpr int kBusyMillis = 3000;
+// How long a store locked by another process is waited for when it is opened, before the first
+// frame; a write in play waits at most a moment and is otherwise held and retried.
+constexpr int kOpenBusyMillis = 3000;
+constexpr int kWriteBusyMillis = 20;
+// Held writes are tried again at most this often.
+constexpr auto kRetryInterval = std::chrono::seconds(1);
+// How many keys a log line names.
+constexpr std::size_t kKeysNamed = 12;
 
 // What a failed step of opening or writing means for the file.
 enum class Failure { Corrupt, Locked, ReadOnly, Full, Other };
@@ -61,6 +71,7 @@ Failure classify(int code) {
     case SQLITE_READONLY:
       return Failure::ReadOnly;
     case SQLITE_FULL:
+    case SQLITE_IOERR:  // a full disk also shows as a -shm that cannot grow (SQLITE_IOERR_SHMSIZE)
       return Failure::Full;
     default:
       return Failure::Other;
@@ -126,6 +137,7 @@ struct Settings::Store {
   sqlite3_stmt* erase = nullptr;
   ValueMap values;
   std::set<std::string> pending;  // keys whose value (or absence) is not on disk yet
+  ValueMap carried;               // rows read from a store being set aside
   int code = SQLITE_OK;           // the SQLite result of the last failed step
   std::string error;              // and its message
 
@@ -265,18 +277,25 @@ struct Settings::Store {
   // Opens the file as a settings store and reads its values into `into`; false (with `code` and
   // `error`) when it cannot be used. `readOnly` asks for a read-only connection and is set when
   // SQLite could only give one.
-  bool openFile(const std::string& path, bool& readOnly, ValueMap& into) {
-    if (openAs(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, readOnly,
-               into))
-      return true;
+  bool openFile(const std::string& path, bool& readOnly, ValueMap& into, int busyMillis = kOpenBusyMillis) {
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (openAs(path, flags, false, busyMillis, readOnly, into)) return true;
+    // On a full disk the -shm cannot grow. A connection holding the file's lock keeps the WAL index
+    // in its own memory instead: it reads every value (those still in the -wal too), and its
+    // writes fail as plainly full until there is room.
+    if (!readOnly && classify(code) == Failure::Full) {
+      into.clear();
+      return openAs(path, flags, true, busyMillis, readOnly, into);
+    }
     // A WAL store read-only without its -wal and -shm, in a folder where they cannot be made, is
     // read as a file nobody changes (nobody can: the folder is read-only).
     if (!readOnly || (code & 0xff) != SQLITE_CANTOPEN) return false;
-    return openAs("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, readOnly,
-                  into);
+    return openAs("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false,
+                  busyMillis, readOnly, into);
   }
 
-  bool openAs(const std::string& name, int flags, bool& readOnly, ValueMap& into) {
+  bool openAs(const std::string& name, int flags, bool exclusive, int busyMillis, bool& readOnly,
+              ValueMap& into) {
     closeDb();
     const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -284,20 +303,33 @@ struct Settings::Store {
       closeDb();
       return false;
     }
-    sqlite3_busy_timeout(db, kBusyMillis);
+    sqlite3_busy_timeout(db, busyMillis);
     // Until the file has proved to be a sound store, closing must not move its -wal into it: a
     // store that is set aside keeps its three files as they were.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     readOnly = readOnly || sqlite3_db_readonly(db, "main") == 1;
     bool fresh = false;
-    const bool ok = checkIntegrity() && inspectSchema(fresh) && (readOnly || useWal()) &&
+    const bool ok = (!exclusive || exec("PRAGMA locking_mode = EXCLUSIVE")) && checkIntegrity() &&
+                    inspectSchema(fresh) && (readOnly || useWal()) &&
                     (!fresh || readOnly || createSchema()) && (fresh || load(into)) && prepare();
     if (!ok) {
       closeDb();
       return false;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, kWriteBusyMillis);
     return true;
+  }
+
+  // The rows a damaged store still gives, read without judging the file, which stays as it is.
+  static ValueMap salvage(const std::string& path) {
+    Store damaged;
+    ValueMap rows;
+    if (sqlite3_open_v2(path.c_str(), &damaged.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_db_config(damaged.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      damaged.load(rows);  // keeps the rows read before one that does not
+    }
+    return rows;
   }
 
   // Writes one value (or, for a key without one, its removal); returns the SQLite result code.
@@ -361,6 +393,21 @@ Settings& Settings::shared() {
 Settings::Settings() : store_(std::make_unique<Store>()) {}
 Settings::~Settings() = default;
 
+namespace {
+
+// Names a few of `keys` and says how many more there are.
+std::string keyList(const std::set<std::string>& keys) {
+  std::string out;
+  std::size_t named = 0;
+  for (const std::string& key : keys) {
+    if (named == kKeysNamed) return out + " and " + std::to_string(keys.size() - named) + " more";
+    out += (named++ ? ", " : "") + key;
+  }
+  return out;
+}
+
+}  // namespace
+
 bool Settings::open(const std::string& path) {
   close();
   path_ = path;
@@ -368,6 +415,14 @@ bool Settings::open(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
+  if (!lockStore()) {
+    inUse_ = true;
+    log("Settings: the store \"%s\" is in use by another copy of the game; it is left as it is and values "
+        "are kept in memory only",
+        path.c_str());
+    useMemoryOnly();
+    return false;
+  }
   Store& st = *store_;
   bool readOnly = onlyReadable(path);
   if (st.openFile(path, readOnly, st.values)) {
@@ -382,12 +437,15 @@ bool Settings::open(const std::string& path) {
   const Failure failure = classify(st.code);
   const std::string error = st.error;
   if (failure == Failure::Corrupt && !readOnly) {
+    st.carried = Store::salvage(path);
     const std::string backup = setAside(path);
     bool fresh = false;
+    st.values.clear();
     if (st.openFile(path, fresh, st.values)) {
       mode_ = Mode::Saved;
       log("Settings: the store \"%s\" could not be used (%s); kept it as \"%s\" and started a fresh one",
           path.c_str(), error.c_str(), backup.c_str());
+      carryOver(backup);
       return true;
     }
   }
@@ -405,6 +463,8 @@ bool Settings::open(const std::string& path) {
   st.closeDb();
   if (failure == Failure::Full) {
     mode_ = Mode::Saved;  // written when there is room again
+    retrying_ = true;
+    lastTry_ = std::chrono::steady_clock::now();
     log("Settings: the disk of the store \"%s\" is full (%s); the store is kept%s and values are written "
         "when there is room",
         path.c_str(), error.c_str(), readable ? " with its values" : "");
@@ -423,13 +483,63 @@ bool Settings::open(const std::string& path) {
   return false;
 }
 
+// One copy of the game per store: "<file>.lock", locked for as long as the store is open. The
+// lock goes with the process, however it ends. A folder where no lock can be made holds a store
+// nobody can write, so there is nothing to guard.
+bool Settings::lockStore() {
+  if (path_.empty() || path_ == ":memory:") return true;
+  const int fd = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return true;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !held;
+  }
+  lockFd_ = fd;
+  return true;
+}
+
 void Settings::close() {
-  store_->closeDb();
-  store_->values.clear();
-  store_->pending.clear();
+  Store& st = *store_;
+  if (mode_ == Mode::Saved && !st.pending.empty()) {
+    writePending();  // the last try
+    if (!st.pending.empty())
+      log("Settings: closing the store \"%s\" with %zu values that could not be written: %s", path_.c_str(),
+          st.pending.size(), keyList(st.pending).c_str());
+  }
+  st.closeDb();
+  st.values.clear();
+  st.pending.clear();
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+  inUse_ = false;
   path_.clear();
   mode_ = Mode::MemoryOnly;
   batchDepth_ = 0;
+  retrying_ = false;
+}
+
+// Rows read from a store that was set aside go into the fresh one.
+void Settings::carryOver(const std::string& backup) {
+  Store& st = *store_;
+  Store::ValueMap readable = std::move(st.carried);
+  st.carried.clear();
+  if (readable.empty()) return;
+  std::set<std::string> keys;
+  for (auto& [key, value] : readable) {
+    keys.insert(key);
+    st.pending.insert(key);
+    st.values[key] = std::move(value);
+  }
+  writePending();
+  log("Settings: carried %zu values that still read from \"%s\" into the fresh store: %s", keys.size(),
+      backup.c_str(), keyList(keys).c_str());
+}
+
+void Settings::retryHeld() {
+  if (!retrying_ || mode_ != Mode::Saved || store_->pending.empty()) return;
+  if (std::chrono::steady_clock::now() - lastTry_ < kRetryInterval) return;
+  writePending();
 }
 
 void Settings::useMemoryOnly() {
@@ -514,10 +624,11 @@ void Settings::writePending() {
   Store& st = *store_;
   if (mode_ != Mode::Saved || st.pending.empty()) return;
   const std::size_t count = st.pending.size();
+  lastTry_ = std::chrono::steady_clock::now();
   if (!st.db) {
     bool readOnly = false;
     Store::ValueMap onDisk;  // what is in memory is newer
-    if (st.openFile(path_, readOnly, onDisk) && readOnly) {
+    if (st.openFile(path_, readOnly, onDisk, kWriteBusyMillis) && readOnly) {
       st.closeDb();
       st.code = SQLITE_READONLY;
       st.error = "the store became read-only";
@@ -536,10 +647,12 @@ void Settings::writePending() {
       recoverFromCorruption();
       return;
     case Failure::Locked:
-      log("Settings: the store \"%s\" is locked by another process (%s); it is left as it is and values are "
-          "kept in memory only",
-          path_.c_str(), error.c_str());
-      useMemoryOnly();
+      if (!retrying_)
+        log("Settings: the store \"%s\" is locked by another process (%s); %zu values are held and written "
+            "when the lock goes",
+            path_.c_str(), error.c_str(), count);
+      retrying_ = true;
+      st.closeDb();
       return;
     case Failure::ReadOnly:
       log("Settings: the store \"%s\" cannot be written (%s); progress made now will not be saved",

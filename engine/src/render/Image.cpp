@@ -1,44 +1,35 @@
 #include "engine/render/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <cstring>
 #include <fstream>
 
+#include "ImageCodecs.h"
+
 namespace pc {
+namespace {
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+}  // namespace
 
 bool decodeImagePixels(const std::string& fullPath, std::vector<uint8_t>& rgba, int& width, int& height,
                        std::string* reason) {
-  SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-  if (!loaded) {
-    if (reason) *reason = IMG_GetError();
-    return false;
+  std::string why;
+  uint8_t start[8] = {};
+  std::ifstream(fullPath, std::ios::binary).read(reinterpret_cast<char*>(start), sizeof start);
+  bool ok = false;
+  if (start[0] == 0xff && start[1] == 0xd8) {
+    ok = decodeJpeg(fullPath, rgba, width, height, why);
+  } else if (std::memcmp(start, kPngSignature.data(), kPngSignature.size()) == 0) {
+    ok = decodePng(fullPath, rgba, width, height, why);
+  } else {
+    why = "not a readable PNG or JPEG image";
   }
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!converted) {
-    if (reason) *reason = SDL_GetError();
-    return false;
-  }
-  width = converted->w;
-  height = converted->h;
-  const std::size_t row = static_cast<std::size_t>(width) * 4;
-  rgba.resize(row * static_cast<std::size_t>(height));
-  SDL_LockSurface(converted);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(rgba.data() + row * y, static_cast<const uint8_t*>(converted->pixels) + converted->pitch * y,
-                row);
-  }
-  SDL_UnlockSurface(converted);
-  SDL_FreeSurface(converted);
-  return true;
+  if (!ok && reason) *reason = why;
+  return ok;
 }
 
 namespace {
 
-constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Pictures beyond this side are treated as broken: no texture of ours comes near it.
 constexpr uint32_t kLargestSide = 1 << 15;
 

@@ -4,23 +4,33 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace pc::plist {
 
 namespace {
-Value readValue(const pugi::xml_node& node);
 
-Dict readDict(const pugi::xml_node& node) {
+// Sheets and particle files nest two or three dicts; reading is recursive, so a file nested
+// thousands deep would overflow the stack: deeper than this it is not a property list of ours.
+constexpr int kMostNestedDicts = 32;
+
+Value readValue(const pugi::xml_node& node, int depth, bool& tooDeep);
+
+Dict readDict(const pugi::xml_node& node, int depth, bool& tooDeep) {
   Dict d;
-  for (pugi::xml_node key = node.child("key"); key; key = key.next_sibling("key")) {
+  if (depth > kMostNestedDicts) {
+    tooDeep = true;
+    return d;
+  }
+  for (pugi::xml_node key = node.child("key"); key && !tooDeep; key = key.next_sibling("key")) {
     pugi::xml_node value = key.next_sibling();
     if (!value) break;
-    d[key.text().get()] = readValue(value);
+    d[key.text().get()] = readValue(value, depth, tooDeep);
   }
   return d;
 }
 
-Value readValue(const pugi::xml_node& node) {
+Value readValue(const pugi::xml_node& node, int depth, bool& tooDeep) {
   Value v;
   const std::string name = node.name();
   if (name == "string") {
@@ -35,7 +45,7 @@ Value readValue(const pugi::xml_node& node) {
     v.boolean = name == "true";
   } else if (name == "dict") {
     v.kind = Value::Kind::Dict;
-    v.dict = std::make_shared<Dict>(readDict(node));
+    v.dict = std::make_shared<Dict>(readDict(node, depth + 1, tooDeep));
   }
   return v;
 }
@@ -53,8 +63,12 @@ bool parseText(const std::string& xml, Dict& root, std::string& error) {
     error = "no <plist><dict> root";
     return false;
   }
-  root = readDict(top);
-  return true;
+  bool tooDeep = false;
+  root = readDict(top, 1, tooDeep);
+  if (!tooDeep) return true;
+  root.clear();
+  error = "dicts nested more than " + std::to_string(kMostNestedDicts) + " deep";
+  return false;
 }
 
 double number(const Dict& d, const std::string& key, double fallback) {

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Director.h"
@@ -38,8 +39,10 @@ Texture* Texture::createFromPixels(const std::string& path, const uint8_t* rgba,
   return t;
 }
 
-Texture* Texture::createSized(const std::string& path, const std::string& imageFile, int width, int height) {
-  return createDeferred(path, width, height, [path, imageFile, width, height](std::vector<uint8_t>& rgba) {
+namespace {
+// Decodes `imageFile` again, checking that it still is the picture of the size first seen.
+Texture::PixelSource decoderOf(const std::string& path, const std::string& imageFile, int width, int height) {
+  return [path, imageFile, width, height](std::vector<uint8_t>& rgba) {
     int w = 0, h = 0;
     std::string reason;
     if (!decodeImagePixels(imageFile, rgba, w, h, &reason)) {
@@ -52,7 +55,19 @@ Texture* Texture::createSized(const std::string& path, const std::string& imageF
       return false;
     }
     return true;
-  });
+  };
+}
+}  // namespace
+
+Texture* Texture::createSized(const std::string& path, const std::string& imageFile, int width, int height) {
+  return createDeferred(path, width, height, decoderOf(path, imageFile, width, height));
+}
+
+Texture* Texture::createDecoded(const std::string& path, const std::string& imageFile, const uint8_t* rgba,
+                                int width, int height) {
+  Texture* t = createFromPixels(path, rgba, width, height);
+  if (!t->isEmpty()) t->remake_ = decoderOf(path, imageFile, width, height);
+  return t;
 }
 
 Texture* Texture::createDeferred(const std::string& path, int width, int height, PixelSource source) {
@@ -64,6 +79,8 @@ Texture* Texture::createDeferred(const std::string& path, int width, int height,
 
 void Texture::setPixels(const uint8_t* rgba, int width, int height) {
   releaseHandle();
+  minimumAlpha_ = kAlphaUnknown;
+  remake_ = nullptr;
   pending_ = nullptr;
   if (!rgba || width <= 0 || height <= 0) {
     width_ = height_ = 0;
@@ -77,6 +94,8 @@ void Texture::setPixels(const uint8_t* rgba, int width, int height) {
 
 void Texture::setPixelsLater(int width, int height, PixelSource source) {
   releaseHandle();
+  minimumAlpha_ = kAlphaUnknown;
+  remake_ = nullptr;
   pixels_.clear();
   pending_ = nullptr;
   if (!source || width <= 0 || height <= 0) {
@@ -91,6 +110,15 @@ void Texture::setPixelsLater(int width, int height, PixelSource source) {
 const std::vector<uint8_t>& Texture::pixels() const {
   makePendingPixels();
   return pixels_;
+}
+
+int Texture::minimumAlpha() const {
+  if (minimumAlpha_ != kAlphaUnknown) return minimumAlpha_;
+  if (pending_ || pixels_.empty()) return -1;
+  int least = 255;
+  for (std::size_t i = 3; i < pixels_.size() && least > 0; i += 4) least = std::min<int>(least, pixels_[i]);
+  minimumAlpha_ = least;
+  return least;
 }
 
 bool Texture::makePendingPixels() const {
@@ -112,6 +140,11 @@ TextureHandle Texture::handle() const {
   if (withPixels && !makePendingPixels()) return 0;  // pixels that cannot be had draw nothing
   handle_ = backend->createTexture(withPixels ? pixels_.data() : nullptr, width_, height_);
   uploadedTo_ = backend;
+  if (withPixels && handle_ && remake_) {
+    minimumAlpha();  // known before the pixels go
+    std::vector<uint8_t>().swap(pixels_);
+    pending_ = remake_;
+  }
   return handle_;
 }
 

@@ -28,7 +28,7 @@ Texture* loadFile(const std::string& path, const std::string& fullPath, std::str
     reason = "not a readable PNG or JPEG image";
     return nullptr;
   }
-  return Texture::createFromPixels(path, rgba.data(), w, h);
+  return Texture::createDecoded(path, fullPath, rgba.data(), w, h);
 }
 }  // namespace
 
@@ -53,6 +53,13 @@ Texture* TextureCache::load(const std::string& path) {
 Texture* TextureCache::addImage(const std::string& key, const uint8_t* rgba, int width, int height) {
   Texture* texture = Texture::createFromPixels(key, rgba, width, height);
   textures_[key] = texture;
+  return texture;
+}
+
+Texture* TextureCache::addDecodedImage(const std::string& path, const std::string& imageFile,
+                                       const uint8_t* rgba, int width, int height) {
+  Texture* texture = Texture::createDecoded(path, imageFile, rgba, width, height);
+  textures_[path] = texture;
   return texture;
 }
 

@@ -32,6 +32,8 @@ class Ref {
   }
   // Hands one reference to the current autorelease pool; returns this for chaining.
   Ref* autorelease();
+  // How many hold it: a cache can tell an entry only it still holds (the map's unused pages).
+  int referenceCount() const { return refs_; }
 
   // Objects of up to a kilobyte live on per-size free lists (engine/src/core/RefMemory.cpp);
   // the size a delete passes is the object's own, as the destructor is virtual.

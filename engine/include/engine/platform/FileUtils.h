@@ -35,7 +35,9 @@ class FileUtils {
   // ("/.../Resources/music/bg.ogg" -> "music/bg.ogg"); other paths come back unchanged.
   std::string resourcePath(const std::string& fullPath) const;
 
-  // Where the settings store and other player data live (created on demand).
+  // Where the settings store and other player data live (created on demand): the folder set, else
+  // $XDG_DATA_HOME/petchain, else ~/.local/share/petchain (~ from $HOME or the user database), else
+  // a folder of this user's own in the temporary folder; "" (logged) when there is none.
   void setWritableFolder(const std::string& folder) { writable_ = folder; }
   std::string writableFolder() const;
 

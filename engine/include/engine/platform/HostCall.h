@@ -44,7 +44,8 @@ class HostCalls {
 };
 
 // The desktop (and test) backend: native handlers registered by method; every call, handled or
-// not, is recorded so tests can assert what the game asked of its host.
+// not, is recorded so tests can assert what the game asked of its host. The record is bounded: at
+// most keptCalls() calls, the older half dropped when it is full (0 records nothing: the game).
 class HostCallTable : public HostCallBackend {
  public:
   using Handler = std::function<void(const HostArgs&)>;
@@ -57,10 +58,14 @@ class HostCallTable : public HostCallBackend {
   };
   const std::vector<Call>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
+  static constexpr std::size_t kKeptCalls = 4096;
+  void setKeptCalls(std::size_t kept) { kept_ = kept; }
+  std::size_t keptCalls() const { return kept_; }
 
  private:
   std::vector<std::pair<HostMethod, Handler>> handlers_;
   std::vector<Call> calls_;
+  std::size_t kept_ = kKeptCalls;
 };
 
 }  // namespace pc

@@ -82,8 +82,9 @@ class InputFileRecorder : public InputRecorder {
 // A recorded session read back.
 class InputReplay {
  public:
-  // False (with a logged reason) when the file is missing or malformed.
+  // False (with a logged reason, also kept in error()) when the file is missing or malformed.
   bool load(const std::string& path);
+  const std::string& error() const { return error_; }
   long seed() const { return seed_; }
   // The window's frame size when recording began (none in version-1 recordings).
   std::optional<Size> frameSize() const { return header_.frameSize; }
@@ -99,6 +100,7 @@ class InputReplay {
   RecordingHeader header_;
   uint64_t finalFrame_ = 0;
   std::map<uint64_t, std::vector<InputEvent>> frames_;
+  std::string error_;
 };
 
 // A window backend that forwards to another and records what every poll returned.

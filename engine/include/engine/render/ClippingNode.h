@@ -8,8 +8,11 @@
 //   clip->setAlphaThreshold(0.05f);
 //   clip->addChild(darkMask);
 //
-// Without a stencil the children draw unclipped.
+// Without a stencil the children draw unclipped. A stencil that is one quad counting everywhere
+// (a line's picture, a turned rectangle) costs the renderer nothing: the content is cut to it.
 #pragma once
+
+#include <array>
 
 #include "engine/core/Node.h"
 #include "engine/render/DrawList.h"
@@ -36,6 +39,7 @@ class ClippingNode : public Node {
   ~ClippingNode() override;
 
  private:
+  bool outlineOfStencil(const DrawContext& context, std::array<Vec2, 4>& corners) const;
   RefPtr<Node> stencil_;
   StencilParams params_;
 };

@@ -4,9 +4,11 @@
 // coordinates, laid out exactly like SDL_Vertex so a backend can submit them without copying.
 // Consecutive triangles with the same texture and blend mode are merged into one batch.
 // Clipping is a bracket: beginStencil(), the stencil's triangles, beginClippedContent(), the
-// content's triangles, endClip(); clips nest.
+// content's triangles, endClip(); clips nest. A clip to a convex quad needs no stencil: between
+// pushClipQuad() and popClipQuad() every triangle added is cut to the quad on the way in.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +54,10 @@ class DrawList {
   void beginStencil(StencilParams params);
   void beginClippedContent();
   void endClip();
+  // Cuts what is added from now on to the convex quad `corners` (window pixels, either winding),
+  // inside any quads already pushed; a quad without area hides everything.
+  void pushClipQuad(const std::array<Vec2, 4>& corners);
+  void popClipQuad();
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
@@ -59,6 +65,19 @@ class DrawList {
 
  private:
   void pushMarker(DrawCommand::Kind kind);
+  void addUnclipped(TextureHandle texture, BlendMode blend, const Vertex* vertices, uint32_t vertexCount,
+                    const int* indices, uint32_t indexCount);
+  void addClipped(TextureHandle texture, BlendMode blend, const Vertex* vertices, const int* indices,
+                  uint32_t indexCount);
+  // One pushed quad as four edges, each kept side given by a . p + c >= 0.
+  struct ClipEdges {
+    std::array<Vec2, 4> normal;
+    std::array<float, 4> offset;
+    bool empty = false;
+  };
+  std::vector<ClipEdges> clipQuads_;
+  std::vector<Vertex> clippedVertices_, polygon_, polygonNext_;  // reused while clipping
+  std::vector<int> clippedIndices_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawCommand> commands_;

@@ -1,5 +1,6 @@
-// Image decoding: a PNG or JPEG file into straight RGBA8 pixels, through SDL2_image; and the
-// size of such a file from its header alone, for backends that draw nothing.
+// Image decoding: a PNG or JPEG file into straight RGBA8 pixels, through libpng and libjpeg
+// (safe on any thread: no state is shared between calls); and the size of such a file from its
+// header alone, for backends that draw nothing.
 //
 // This is the one decoder of the engine: render backends call it from decodeImage(), and
 // textures call it when a backend that draws first needs their pixels.

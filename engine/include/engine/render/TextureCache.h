@@ -23,6 +23,10 @@ class TextureCache {
   Texture* load(const std::string& path);
   // Adds (or replaces) a texture made from straight RGBA8 pixels under `key`.
   Texture* addImage(const std::string& key, const uint8_t* rgba, int width, int height);
+  // Adds (or replaces) the picture `path` whose file `imageFile` was decoded elsewhere (a worker):
+  // like a loaded one, it lets its pixels go once uploaded.
+  Texture* addDecodedImage(const std::string& path, const std::string& imageFile, const uint8_t* rgba,
+                           int width, int height);
   Texture* find(const std::string& key) const;  // nullptr when not cached
   void remove(const std::string& key);
   void clear();
