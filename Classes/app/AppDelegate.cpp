@@ -24,8 +24,8 @@ constexpr pc::Size kDesignSize{720, 1280};
 void AppDelegate::surfaceCreated(int width, int height, SceneFactory firstScene) {
   pc::Director& director = pc::Director::shared();
   if (application()) {
-    // The surface was re-created after its context was lost. Textures live in the renderer
-    // backend, which keeps them; the screens hear that the game is back.
+    // The surface was re-created after its context was lost: the host had the textures
+    // uploaded again with their next draw; the screens hear that the game is back.
     pc::NotificationCenter::shared().post("event_come_to_foreground");
     return;
   }

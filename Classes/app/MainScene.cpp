@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -112,7 +113,7 @@ void MainScene::onEnter() {
   store.setBool("HAS_PUSH_LIFE_RECOVER_MSG", false);
   store.flush();
   char now[32];
-  std::snprintf(now, sizeof now, "%ld", static_cast<long>(pc::wallClock().seconds));
+  std::snprintf(now, sizeof now, "%" PRId64, pc::wallClock().seconds);
   store.setString("LAST_PUSH_TIME", now);
   if (!pc::Audio::shared().isMusicPlaying()) UIUtil::sharedUIUtil()->PlayMusic(0, true);
 }

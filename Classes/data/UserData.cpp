@@ -27,7 +27,7 @@ std::string keyOf(const char* format, int number) {
   return key;
 }
 
-std::string decimal(long value) { return std::to_string(value); }
+std::string decimal(int64_t value) { return std::to_string(value); }
 
 // An optional minus sign and one or more digits, nothing else.
 bool isDecimal(const std::string& text) {
@@ -121,12 +121,12 @@ void UserData::SetValueByKey(const char* key, const char* text) {
   store.flush();
 }
 
-long UserData::GetLongValueByKey(const char* key, const char* defaultText) {
-  return std::strtol(descrambled(pc::Settings::shared().getString(key, defaultText)).c_str(), nullptr, 10);
+int64_t UserData::GetLongValueByKey(const char* key, const char* defaultText) {
+  return std::strtoll(descrambled(pc::Settings::shared().getString(key, defaultText)).c_str(), nullptr, 10);
 }
 
 int UserData::GetValueByKey(const char* key, const char* defaultText) {
-  long value = GetLongValueByKey(key, defaultText);
+  const int64_t value = GetLongValueByKey(key, defaultText);
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
@@ -146,13 +146,13 @@ void UserData::SetUserLives(int lives) {
 }
 int UserData::GetUserLives() { return std::clamp(GetValueByKey("USER_LIVES", "0"), 0, kMostLives); }
 
-void UserData::SetLastUseLifeTime(long seconds) {
+void UserData::SetLastUseLifeTime(int64_t seconds) {
   SetValueByKey("LAST_USE_LIVES_TIME", decimal(seconds).c_str());
   pc::Settings::shared().setString("RAW_LAST_USE_LIVES_TIME", decimal(seconds));
   pc::Settings::shared().flush();
 }
-long UserData::GetLastUseLifeTime() {
-  return std::clamp(GetLongValueByKey("LAST_USE_LIVES_TIME", "0"), 0L, kLatestLifeTime);
+int64_t UserData::GetLastUseLifeTime() {
+  return std::clamp(GetLongValueByKey("LAST_USE_LIVES_TIME", "0"), int64_t{0}, kLatestLifeTime);
 }
 
 void UserData::SetConutStar(int stars) { SetValueByKey("COUNT_STAR", decimal(stars).c_str()); }

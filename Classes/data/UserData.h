@@ -10,6 +10,8 @@
 //   user->selectedLevel = 12;
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 
 class UserData : public pc::Ref {
@@ -24,7 +26,7 @@ class UserData : public pc::Ref {
   static constexpr int kHighestScore = 2000000000;
   static constexpr int kMostBoosts = 9999;  // of one kind
   static constexpr int kLoudest = 100;
-  static constexpr long kLatestLifeTime = 1L << 40;  // seconds; past any clock, far from overflow
+  static constexpr int64_t kLatestLifeTime = int64_t{1} << 40;  // seconds; past any clock, far from overflow
 
   // The game's one instance, created (and InitData run) on first call.
   static UserData* sharedUserData();
@@ -53,8 +55,8 @@ class UserData : public pc::Ref {
   int GetUserLives();
   // Seconds of the wall clock from which the next life is counted; also writes the plain twin
   // "RAW_LAST_USE_LIVES_TIME".
-  void SetLastUseLifeTime(long seconds);
-  long GetLastUseLifeTime();
+  void SetLastUseLifeTime(int64_t seconds);
+  int64_t GetLastUseLifeTime();
   void SetConutStar(int stars);
   int GetCountStar();
   void SetLevelStarNum(int level, int stars);
@@ -81,7 +83,8 @@ class UserData : public pc::Ref {
   void SetValueByKey(const char* key, const char* text);
   // Descrambles the text under `key` (or `defaultText`) and reads its leading decimal number.
   int GetValueByKey(const char* key, const char* defaultText);
-  long GetLongValueByKey(const char* key, const char* defaultText);
+  // The same as a 64-bit number: wall-clock seconds pass 2^31 in 2038.
+  int64_t GetLongValueByKey(const char* key, const char* defaultText);
 
  private:
   bool writtenWithKeyInUse();

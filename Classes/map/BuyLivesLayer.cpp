@@ -129,7 +129,7 @@ void BuyLivesLayer::buyTouchDownAction() {
   }
   UIUtil::sharedUIUtil()->playSound(49);
   user->SetUserGold(user->GetUserGold() - kPrice);
-  user->SetLastUseLifeTime(static_cast<long>(pc::wallClock().seconds));
+  user->SetLastUseLifeTime(pc::wallClock().seconds);
   user->SetUserLives(5);
   if (levelScene_) {
     levelScene_->updateLivesNum(5);
@@ -163,7 +163,5 @@ void BuyLivesLayer::updateTime() {
     }
     return;
   }
-  if (countdown)
-    countdown->setString(
-        countdownText(user->GetLastUseLifeTime(), static_cast<long>(pc::wallClock().seconds)));
+  if (countdown) countdown->setString(countdownText(user->GetLastUseLifeTime(), pc::wallClock().seconds));
 }

@@ -6,6 +6,7 @@
 //   map->addChild(BuyLivesLayer::create(map), 199, LevelScene::kTagLivesShop);
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Layer.h"
@@ -45,7 +46,7 @@ class BuyLivesLayer : public pc::Layer {
   }
 
   // "%02d:%02d" of the time left to the next life (never below 00:00).
-  static std::string countdownText(long lastLifeTime, long now);
+  static std::string countdownText(int64_t lastLifeTime, int64_t now);
 
  private:
   pc::Menu* menuButton_ = nullptr;

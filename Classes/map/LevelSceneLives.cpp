@@ -4,6 +4,7 @@
 // A life comes back every 30 minutes of wall-clock time counted from LAST_USE_LIVES_TIME, up
 // to five. The clock only moves in whole steps of 30 minutes (so partial progress is kept),
 // to now when the lives are full again, and back to now when the wall clock went backwards.
+#include <cinttypes>
 #include <cstdio>
 
 #include "app/MenuEx.h"
@@ -22,10 +23,10 @@ namespace act = pc::act;
 namespace {
 
 constexpr int kMaxLives = 5;
-constexpr long kSecondsPerLife = 1800;
+constexpr int64_t kSecondsPerLife = 1800;
 constexpr float kBarFull = 1000;
 
-long nowSeconds() { return static_cast<long>(pc::wallClock().seconds); }
+int64_t nowSeconds() { return pc::wallClock().seconds; }
 
 const char* lifeImage(bool full) {
   return full ? "UI/TopUI/level_lives_2.png" : "UI/TopUI/level_lives_1.png";
@@ -33,21 +34,21 @@ const char* lifeImage(bool full) {
 
 }  // namespace
 
-std::string BuyLivesLayer::countdownText(long lastLifeTime, long now) {
-  long left = lastLifeTime + kSecondsPerLife - now;
+std::string BuyLivesLayer::countdownText(int64_t lastLifeTime, int64_t now) {
+  int64_t left = lastLifeTime + kSecondsPerLife - now;
   if (left < 0) left = 0;
   char text[48];
-  std::snprintf(text, sizeof text, "%02ld:%02ld", left / 60, left % 60);
+  std::snprintf(text, sizeof text, "%02" PRId64 ":%02" PRId64, left / 60, left % 60);
   return text;
 }
 
 void LevelScene::InitLives() {
   UserData* user = UserData::sharedUserData();
   int lives = user->GetUserLives();
-  long clock = user->GetLastUseLifeTime();
-  const long now = nowSeconds();
+  int64_t clock = user->GetLastUseLifeTime();
+  const int64_t now = nowSeconds();
   if (now < clock) clock = now;
-  const long earned = (now - clock) / kSecondsPerLife;
+  const int64_t earned = (now - clock) / kSecondsPerLife;
   if (lives + earned > kMaxLives - 1) {
     lives = kMaxLives;
     clock = now;
@@ -101,8 +102,8 @@ void LevelScene::updateLivesTime(float) {
   if (lives >= kMaxLives) {
     if (livesTimeLabel) livesTimeLabel->setVisible(false);
   } else {
-    long clock = user->GetLastUseLifeTime();
-    const long now = nowSeconds();
+    int64_t clock = user->GetLastUseLifeTime();
+    const int64_t now = nowSeconds();
     if (now < clock) {
       clock = now;
       user->SetLastUseLifeTime(clock);

@@ -78,7 +78,7 @@ void LevelStart2Layer::spend() {
   spent_ = true;
   UserData* user = UserData::sharedUserData();
   const int lives = user->GetUserLives();
-  if (lives == kMaxLives) user->SetLastUseLifeTime(static_cast<long>(pc::wallClock().seconds));
+  if (lives == kMaxLives) user->SetLastUseLifeTime(pc::wallClock().seconds);
   user->SetUserLives(lives - 1);
   const bool chosen[] = {s_skillSuper, s_skillLife, s_skillColor};
   for (int boost = 1; boost <= 3; ++boost)

@@ -45,13 +45,18 @@ std::string setUpFiles(const DesktopOptions& options) {
   pc::FileUtils& files = pc::FileUtils::shared();
   std::vector<std::string> folders;
   if (!options.resourcesDir.empty()) folders.push_back(options.resourcesDir);
-  folders.push_back(PETCHAIN_GENERATED_DIR);
-  folders.push_back(PETCHAIN_AUTHORED_DIR);
+  if (options.archive.empty()) {
+    folders.push_back(PETCHAIN_GENERATED_DIR);
+    folders.push_back(PETCHAIN_AUTHORED_DIR);
+  }
   files.setSearchFolders(folders);
   if (!options.dataDir.empty()) files.setWritableFolder(options.dataDir);
   const std::string dataFolder = files.writableFolder();
   if (dataFolder.empty())
     return "there is no folder to keep the progress in (see above); give one with --data-dir";
+  // Run as a phone does: every resource from the package, like an APK's "assets/".
+  if (!options.archive.empty() && !files.setArchive(options.archive, "assets/", dataFolder + "/archive-files"))
+    return "cannot open the archive " + options.archive;
   pc::Settings& store = pc::Settings::shared();
   store.open(dataFolder + "/settings.db");
   if (store.inUseElsewhere()) {
@@ -155,8 +160,8 @@ int runDesktop(const DesktopOptions& options) {
     hostOptions.store = options.store;
     DesktopHost host(hostCalls, hostOptions);
 
-    const long seed = static_cast<long>(std::time(nullptr));
-    srand48(seed);
+    const int64_t seed = std::time(nullptr);
+    srand48(static_cast<long>(seed));  // keeps the low 32 bits, on every ABI alike
     const pc::Size frame = window->frameSize();
     std::unique_ptr<pc::InputFileRecorder> recorder;
     std::unique_ptr<pc::RecordingWindow> recording;

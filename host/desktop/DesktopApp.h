@@ -11,6 +11,7 @@
 struct DesktopOptions {
   std::string dataDir;        // "" = $XDG_DATA_HOME/petchain (or ~/.local/share/petchain)
   std::string resourcesDir;   // searched before the built-in resource folders
+  std::string archive;        // --archive: a zip of the resources (entries under "assets/") instead of them
   int width = 0, height = 0;  // --windowed; 0 = fit the display
   std::string recordPath;     // --record
   std::string frameReportPath;  // --frame-report: the frame-time figures as JSON, written at exit

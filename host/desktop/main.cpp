@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
                  "Folder of the saved progress (default ~/.local/share/petchain)");
   app.add_option("--resources", options.resourcesDir, "Extra resource folder, searched first")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--archive", options.archive,
+                 "Read every resource from a zip archive built like an APK (entries under assets/) "
+                 "instead of the built-in folders")
+      ->check(CLI::ExistingFile);
   app.add_option("--windowed", windowed, "Window size in pixels, as WIDTHxHEIGHT (default: fit the display)");
   app.add_option("--record", options.recordPath,
                  "Write the random seed and the input of every frame to FILE");

@@ -121,13 +121,13 @@ TEST(ReplayTest, TheHeaderReadsBackAsWritten) {
     pc::RecordingHeader header;
     header.frameSize = pc::Size{540, 960.5f};
     header.tags = {{"level", "12"}, {"note", "two words"}, {"bad key", "left out"}, {"empty", ""}};
-    pc::InputFileRecorder recorder(file, -77, header);
+    pc::InputFileRecorder recorder(file, -(int64_t{1} << 40) - 77, header);  // wider than 32 bits
     recorder.record(3, {key(Kind::KeyBack)});
     recorder.finish(5);
   }
   pc::InputReplay session;
   ASSERT_TRUE(session.load(file));
-  EXPECT_EQ(session.seed(), -77);
+  EXPECT_EQ(session.seed(), -(int64_t{1} << 40) - 77);
   EXPECT_EQ(session.frameSize(), pc::Size(540, 960.5f));
   EXPECT_EQ(session.tag("level"), "12");
   EXPECT_EQ(session.tag("note"), "two words");

@@ -187,6 +187,22 @@ TEST_F(MenuTest, PressFollowsTheFingerAndTheTopmostItemWins) {
   EXPECT_EQ(over.presses, 1);
 }
 
+// Boxes are half-open: a tap on the edge two side-by-side items share belongs to the right-hand
+// one, whichever of them is drawn on top.
+TEST_F(MenuTest, TapOnASharedEdgePressesTheItemToItsRight) {
+  Button left, right, leftOnTop, rightUnder;
+  addButton(left, {250, 640});
+  addButton(right, {350, 640});  // added later: on top
+  addButton(rightUnder, {350, 900});
+  addButton(leftOnTop, {250, 900});
+  run();
+  tap({300, 640});
+  tap({300, 900});
+  EXPECT_EQ(left.presses + leftOnTop.presses, 0);
+  EXPECT_EQ(right.presses, 1);
+  EXPECT_EQ(rightUnder.presses, 1);
+}
+
 TEST_F(MenuTest, TouchPriorityOrdersTheMenuAgainstOtherHandlers) {
   Button button;
   addButton(button, {360, 640});

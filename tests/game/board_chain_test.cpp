@@ -40,6 +40,12 @@ TEST_F(BoardChain, TouchPicksTheEnabledAnimalUnderTheFinger) {
   const Case cases[] = {
       {"centre", centre(2, 3), at(2, 3)},
       {"inside the corner of its box", centre(2, 3) + pc::Vec2(49, -49), at(2, 3)},
+      // A point on an edge two boxes share is in the box whose left or bottom edge it is.
+      {"its left edge", centre(2, 3) + pc::Vec2(-50, 0), at(2, 3)},
+      {"its right edge, the next column's left", centre(2, 3) + pc::Vec2(50, 0), at(2, 4)},
+      {"its top edge, the row above's bottom", centre(2, 3) + pc::Vec2(0, 50), at(1, 3)},
+      {"its bottom edge", centre(2, 3) + pc::Vec2(0, -50), at(2, 3)},
+      {"its top-right corner", centre(2, 3) + pc::Vec2(50, 50), at(1, 4)},
       {"disabled piece", centre(5, 5), nullptr},
       {"stone", centre(6, 6), nullptr},
       {"diamond", centre(8, 0), nullptr},

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kLinter = std::string(PETCHAIN_BUILD_DIR) + "/tools/lint/petchain-lint";
+const std::string kLinter =
+    PETCHAIN_RUN_PREFIX + std::string(PETCHAIN_BUILD_DIR) + "/tools/lint/petchain-lint";
 
 // A level that passes: every later case changes one thing of it.
 const std::string kCleanLevel = R"({

@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::string kLinter = std::string(PETCHAIN_BUILD_DIR) + "/tools/lint/petchain-lint";
+const std::string kLinter =
+    PETCHAIN_RUN_PREFIX + std::string(PETCHAIN_BUILD_DIR) + "/tools/lint/petchain-lint";
 const std::string kLintFixtures = std::string(PETCHAIN_FIXTURES_DIR) + "/data/lint";
 
 pc::test::ToolRun lint(const std::string& arguments) { return pc::test::runTool(kLinter, arguments); }

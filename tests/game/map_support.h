@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Harness.h"
@@ -61,7 +62,7 @@ class MapTest : public ::testing::Test {
   }
 
   UserData* user() const { return UserData::sharedUserData(); }
-  long now() const { return static_cast<long>(pc::wallClock().seconds); }
+  int64_t now() const { return pc::wallClock().seconds; }
 
   pc::test::Harness harness;
   LevelScene* map = nullptr;

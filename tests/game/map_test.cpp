@@ -152,21 +152,21 @@ TEST_F(MapTest, TheLockDialogCharges70CoinsOrOpensTheCoinShop) {
 
 struct Away {
   int lives;
-  long seconds;
+  int64_t seconds;
   int livesAfter;
-  long clockMoved;  // -1: the clock is now
+  int64_t clockMoved;  // -1: the clock is now
 };
 
 TEST_F(MapTest, LivesComeBackEveryHalfHourCountedFromTheStoredMoment) {
   const Away cases[] = {{3, 1799, 3, 0},  {3, 1800, 4, 1800},   {2, 3700, 4, 3600},
                         {3, 5000, 5, -1}, {0, 5 * 3600, 5, -1}, {4, 1799, 4, 0}};
   for (const Away& c : cases) {
-    const long start = now() - c.seconds;
+    const int64_t start = now() - c.seconds;
     user()->SetUserLives(c.lives);
     user()->SetLastUseLifeTime(start);
     openMap(1);
     EXPECT_EQ(user()->GetUserLives(), c.livesAfter) << c.lives << " lives, " << c.seconds << " s";
-    const long expected = c.clockMoved < 0 ? now() : start + c.clockMoved;
+    const int64_t expected = c.clockMoved < 0 ? now() : start + c.clockMoved;
     EXPECT_NEAR(user()->GetLastUseLifeTime(), expected, 1) << c.lives << " lives, " << c.seconds << " s";
   }
 }
@@ -188,6 +188,24 @@ TEST_F(MapTest, TheTickCountsDownAndAddsOneLife) {
   label = dynamic_cast<pc::LabelAtlas*>(harness.findByTag(LevelScene::kTagLivesTime));
   harness.stepSeconds(1.0);
   EXPECT_FALSE(label->isVisible()) << "full lives hide the countdown";
+}
+
+// Seconds since 1970 pass 2^31 in 2038: the lives clock is stored, read back and counted from
+// as a 64-bit number, on 32-bit ABIs too.
+TEST_F(MapTest, TheLivesClockCarriesOnPastTwoToTheThirtyOne) {
+  const int64_t lastLife = (int64_t{1} << 31) + 600;
+  harness.setWallClock({lastLife + 3700, 0});
+  user()->SetUserLives(2);
+  user()->SetLastUseLifeTime(lastLife);
+  EXPECT_EQ(user()->GetLastUseLifeTime(), lastLife);
+  EXPECT_EQ(pc::Settings::shared().getString("RAW_LAST_USE_LIVES_TIME"), "2147484248");
+  openMap(1);
+  EXPECT_EQ(user()->GetUserLives(), 4);
+  EXPECT_EQ(user()->GetLastUseLifeTime(), lastLife + 3600);
+  harness.stepSeconds(1.0);
+  auto* label = dynamic_cast<pc::LabelAtlas*>(harness.findByTag(LevelScene::kTagLivesTime));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->string(), "28:19");
 }
 
 TEST_F(MapTest, TheLivesShopRefillsFor100CoinsOrOpensTheCoinShop) {

@@ -1,7 +1,9 @@
 // The desktop game's --level: a level without a level file is refused at once, with a message
-// and a non-zero exit, instead of opening an empty board that never ends.
+// and a non-zero exit, instead of opening an empty board that never ends. With --archive, the
+// levels come from the archive alone.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +47,30 @@ TEST(DesktopLevelOption, ALevelWithoutAFileIsRefused) {
   const GameRun present = runDesktop("--level 1", folder);
   EXPECT_NE(present.exitCode, 1) << present.errors;
   EXPECT_EQ(present.errors.find("there is no level"), std::string::npos) << present.errors;
+}
+
+TEST(DesktopArchiveOption, LevelsComeFromTheArchiveAlone) {
+  pc::test::TempFolder folder("desktop-archive");
+  std::ifstream level(std::string(PETCHAIN_AUTHORED_DIR) + "/JSON/level_0001.json");
+  const std::string levelText((std::istreambuf_iterator<char>(level)), {});
+  ASSERT_FALSE(levelText.empty());
+  int error = 0;
+  zip_t* archive = zip_open(folder.file("game.apk").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  zip_file_add(archive, "assets/JSON/level_0001.json",
+               zip_source_buffer(archive, levelText.data(), levelText.size(), 0), 0);
+  ASSERT_EQ(zip_close(archive), 0);
+
+  const GameRun inside = runDesktop("--archive " + folder.file("game.apk") + " --level 1", folder);
+  EXPECT_NE(inside.exitCode, 1) << inside.errors;
+  const GameRun outside = runDesktop("--archive " + folder.file("game.apk") + " --level 2", folder);
+  EXPECT_EQ(outside.exitCode, 1);
+  EXPECT_NE(outside.errors.find("there is no level 2"), std::string::npos) << outside.errors;
+
+  std::ofstream(folder.file("text.apk")) << "not a zip";
+  const GameRun broken = runDesktop("--archive " + folder.file("text.apk") + " --level 1", folder);
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.errors.find("petchain: cannot open the archive"), std::string::npos) << broken.errors;
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "HostGlue.h"
+#include "headless/NullRenderer.h"
 
 #include "TempFolder.h"
 #include "app/AppDelegate.h"
@@ -83,21 +88,16 @@ class Jvm : public ::testing::Test {
     return calls;
   }
 
-  void surfaceCreated(int width, int height) {
-    jclass renderer = env_->FindClass("com/petchain/engine/EngineRenderer");
-    ASSERT_NE(renderer, nullptr);
-    env_->CallStaticVoidMethod(renderer, env_->GetStaticMethodID(renderer, "onSurfaceCreated", "(II)V"),
-                               width, height);
-    ASSERT_FALSE(failedInJava());
-    env_->DeleteLocalRef(renderer);
-  }
-  // The renderer's onPause or onResume.
-  void rendererCall(const char* name) {
-    jclass renderer = env_->FindClass("com/petchain/engine/EngineRenderer");
-    ASSERT_NE(renderer, nullptr);
-    env_->CallStaticVoidMethod(renderer, env_->GetStaticMethodID(renderer, name, "()V"));
+  // The engine's native entries, called as its Java renderer calls them.
+  void surfaceCreated(int width, int height) { callNative("nativeInit", "(II)V", width, height); }
+  void rendererCall(const char* name) { callNative(name, "()V"); }
+  template <class... Args>
+  void callNative(const char* name, const char* signature, Args... args) {
+    jclass engine = env_->FindClass("com/petchain/engine/EngineNative");
+    ASSERT_NE(engine, nullptr);
+    env_->CallStaticVoidMethod(engine, env_->GetStaticMethodID(engine, name, signature), args...);
     ASSERT_FALSE(failedInJava()) << name;
-    env_->DeleteLocalRef(renderer);
+    env_->DeleteLocalRef(engine);
   }
 
   pc::test::TempFolder data_{"jni"};
@@ -174,10 +174,95 @@ TEST_F(Jvm, SecondSurfaceOnlyTellsTheGameItIsBack) {
 TEST_F(Jvm, PauseAndResumeStopAndRestartTheAnimation) {
   surfaceCreated(720, 1280);
   ASSERT_TRUE(pc::Director::shared().isAnimating());
-  rendererCall("onPause");
+  rendererCall("nativeOnPause");
   EXPECT_FALSE(pc::Director::shared().isAnimating());
-  rendererCall("onResume");
+  rendererCall("nativeOnResume");
   EXPECT_TRUE(pc::Director::shared().isAnimating());
+}
+
+// A renderer that notes the textures it made and the ones each frame draws.
+class NotingRenderer : public pc::NullRenderer {
+ public:
+  pc::TextureHandle createTexture(const uint8_t* rgba, int width, int height) override {
+    const pc::TextureHandle made = pc::NullRenderer::createTexture(rgba, width, height);
+    last = made;
+    return made;
+  }
+  void renderFrame(const pc::DrawList& list, pc::Color4B clear) override {
+    drawn.clear();
+    for (const pc::DrawCommand& c : list.commands())
+      if (c.texture) drawn.insert(c.texture);
+    pc::NullRenderer::renderFrame(list, clear);
+  }
+  pc::TextureHandle last = 0;
+  std::set<pc::TextureHandle> drawn;
+};
+
+TEST_F(Jvm, ANewContextDrawsOnlyTexturesUploadedAgain) {
+  pc::FileUtils::shared().setSearchFolders({PETCHAIN_GENERATED_DIR, PETCHAIN_AUTHORED_DIR});  // the pictures
+  NotingRenderer renderer;
+  glue::setRenderer(&renderer);
+  surfaceCreated(720, 1280);
+  for (int i = 0; i < 30; ++i) callNative("nativeRender", "(D)V", 1.0 / 60);
+  ASSERT_FALSE(renderer.drawn.empty());
+  const pc::TextureHandle madeBeforeTheLoss = renderer.last;
+
+  surfaceCreated(720, 1280);  // the old context's textures are gone
+  callNative("nativeRender", "(D)V", 1.0 / 60);
+  ASSERT_FALSE(renderer.drawn.empty());
+  for (pc::TextureHandle t : renderer.drawn) EXPECT_GT(t, madeBeforeTheLoss) << "texture " << t;
+  AppDelegate::releaseApplication();
+  pc::Director::shared().setBackends(nullptr, nullptr, nullptr);
+}
+
+TEST_F(Jvm, ThePackageAndDataFolderComeFromTheHost) {
+  pc::test::TempFolder data("jni-data");
+  jstring package = env_->NewStringUTF(PETCHAIN_AUTHORED_DIR);
+  jstring folder = env_->NewStringUTF(data.path().c_str());
+  callNative("nativeSetPaths", "(Ljava/lang/String;Ljava/lang/String;)V", package, folder);
+  EXPECT_TRUE(std::filesystem::exists(data.file("settings.db")));
+  EXPECT_EQ(pc::FileUtils::shared().searchFolders(), std::vector<std::string>{PETCHAIN_AUTHORED_DIR});
+  EXPECT_TRUE(pc::FileUtils::shared().exists("CSV/prop.csv"));
+  env_->DeleteLocalRef(package);
+  env_->DeleteLocalRef(folder);
+}
+
+// Without a class loader of the app's: run from a thread the VM did not start, FindClass sees
+// only the system's classes; the host classes resolved while the library loaded still answer.
+TEST(JvmAppLoader, AThreadTheVmDidNotStartReachesTheHostClasses) {
+  JNIEnv* env = javaEnv();
+  ASSERT_NE(env, nullptr);
+  // The app's classes from a loader of their own, whose parent does not see the class path.
+  jclass fileClass = env->FindClass("java/io/File");
+  jobject dir = env->NewObject(fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"),
+                               env->NewStringUTF(PETCHAIN_JAVA_CLASSES "/"));
+  jobject uri = env->CallObjectMethod(dir, env->GetMethodID(fileClass, "toURI", "()Ljava/net/URI;"));
+  jclass uriClass = env->FindClass("java/net/URI");
+  jobject url = env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"));
+  jclass urlClass = env->FindClass("java/net/URL");
+  jobjectArray urls = env->NewObjectArray(1, urlClass, url);
+  jclass loaderClass = env->FindClass("java/net/URLClassLoader");
+  jobject loader = env->NewObject(
+      loaderClass, env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V"), urls,
+      nullptr);
+  jclass classClass = env->FindClass("java/lang/Class");
+  jmethodID forName = env->GetStaticMethodID(classClass, "forName",
+                                             "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+  auto host = static_cast<jclass>(env->CallStaticObjectMethod(
+      classClass, forName, env->NewStringUTF("com.quarn.op.OpMain"), JNI_TRUE, loader));
+  ASSERT_FALSE(env->ExceptionCheck());
+  ASSERT_NE(host, nullptr);
+
+  std::thread([] { OpJni::callShare(); }).join();
+
+  jmethodID take = env->GetStaticMethodID(host, "takeCalls", "()[Ljava/lang/String;");
+  auto calls = static_cast<jobjectArray>(env->CallStaticObjectMethod(host, take));
+  ASSERT_NE(calls, nullptr);
+  ASSERT_EQ(env->GetArrayLength(calls), 1);
+  auto call = static_cast<jstring>(env->GetObjectArrayElement(calls, 0));
+  const char* chars = env->GetStringUTFChars(call, nullptr);
+  EXPECT_STREQ(chars, "callShare()");
+  env->ReleaseStringUTFChars(call, chars);
 }
 
 }  // namespace

@@ -49,14 +49,14 @@ TEST(ContentGuardTable, EveryLevelHasARecordedWin) {
 // Level 135, seed 202: the stalemate repair recoloured an uncaged pet beside a caged one, and the
 // fresh pet fell away from the other two; the board then waited with no chain and moves left.
 TEST(ContentStalemate, ARepairWhosePetFallsAwayIsRepairedAgain) {
-  const bot::PlayResult result = bot::playLevel({135, bot::Persona::Greedy, 202, {}, {}});
+  const bot::PlayResult result = bot::playLevel({135, bot::Persona::Greedy, 202, {}, {}, {}});
   EXPECT_FALSE(result.stuck);
 }
 
 TEST_P(ContentGuard, TheRecordedWinStillWins) {
   const RecordedWin win = GetParam();
   if (win.seed < 0) GTEST_SKIP() << "no winning play recorded";
-  const bot::PlayResult result = bot::playLevel({win.level, win.persona, win.seed, {}, {}});
+  const bot::PlayResult result = bot::playLevel({win.level, win.persona, win.seed, {}, {}, {}});
   EXPECT_TRUE(result.won) << "level " << win.level << " seed " << win.seed << ": score " << result.score
                           << ", " << result.movesUsed << " moves";
 }

@@ -17,8 +17,10 @@
 #include "Report.h"
 #include "SimSession.h"
 #include "Stats.h"
+#include "TempFolder.h"
 #include "Workers.h"
 #include "board/GameLayer.h"
+#include "engine/platform/InputRecording.h"
 #include "play/GameScene.h"
 
 namespace fs = std::filesystem;
@@ -235,7 +237,7 @@ TEST(BotBands, EachRuleReportsItsLevels) {
 
 std::vector<bot::PlayRequest> requests(bot::Persona persona, int count) {
   std::vector<bot::PlayRequest> out;
-  for (int i = 0; i < count; ++i) out.push_back({1, persona, 100 + i, {}, {kSceneLevels}});
+  for (int i = 0; i < count; ++i) out.push_back({1, persona, 100 + i, {}, {kSceneLevels}, {}});
   return out;
 }
 
@@ -260,7 +262,7 @@ TEST(BotPlay, SameSeedSameGameInOneProcessOrInWorkers) {
 // stalemate check has recoloured two pets, and the bot waits for it instead of giving up.
 TEST(BotPlay, ABoardWaitingForItsStalemateRepairIsNotStuck) {
   for (long seed : {1, 2, 3}) {
-    const bot::PlayResult r = bot::playLevel({8, bot::Persona::Greedy, seed, {}, {kBotLevels}});
+    const bot::PlayResult r = bot::playLevel({8, bot::Persona::Greedy, seed, {}, {kBotLevels}, {}});
     EXPECT_FALSE(r.stuck) << "seed " << seed;
     EXPECT_EQ(r.movesUsed, 5) << "seed " << seed;
   }
@@ -294,7 +296,7 @@ TEST(BotPlay, ResultLineRoundTrips) {
   bot::PlayResult r;
   r.level = 17;
   r.persona = bot::Persona::Careful;
-  r.seed = 123456789;
+  r.seed = 5000000123;  // wider than 32 bits
   r.won = true;
   r.stars = 2;
   r.score = 45678;
@@ -304,9 +306,30 @@ TEST(BotPlay, ResultLineRoundTrips) {
   r.lostForGoodAt = 14;
   bot::PlayResult back;
   ASSERT_TRUE(bot::fromLine(bot::toLine(r), back));
+  EXPECT_EQ(back.seed, r.seed);
   EXPECT_EQ(bot::toLine(back), bot::toLine(r));
   EXPECT_FALSE(bot::fromLine("17 clever 1 1 0 2 100 3 22 0 -1", back));
   EXPECT_FALSE(bot::fromLine("17 greedy 1", back));
+}
+
+// A play recorded by the bot replays in the scenario runner to the very same end.
+TEST(BotPlay, ARecordedPlayReplaysToItsResult) {
+  pc::test::TempFolder dir("bot-record");
+  const bot::PlayResult played =
+      bot::playLevel({8, bot::Persona::Greedy, 3, {}, {kBotLevels}, dir.file("play.rec")});
+  pc::InputReplay recording;
+  ASSERT_TRUE(recording.load(dir.file("play.rec")));
+  EXPECT_EQ(recording.seed(), 3);
+  EXPECT_EQ(recording.tag("level"), "8");
+  sim::SessionOptions options;
+  options.level = 8;
+  options.resourceFolders = {kBotLevels};
+  sim::Session session(options);
+  ASSERT_TRUE(session.replay(recording));
+  ASSERT_NE(session.scene(), nullptr);
+  EXPECT_EQ(session.scene()->score, played.score);
+  EXPECT_EQ(session.scene()->outcome == GameScene::Outcome::Won, played.won);
+  EXPECT_GT(played.movesUsed, 0);
 }
 
 TEST(BotReport, WritesTablesAndPlot) {

@@ -1,12 +1,15 @@
 #include "Play.h"
 
+#include <cinttypes>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "SimSession.h"
 #include "Traps.h"
 #include "board/GameLayer.h"
 #include "data/LevelManager.h"
+#include "engine/platform/InputRecording.h"
 #include "play/GameScene.h"
 
 namespace bot {
@@ -47,6 +50,12 @@ PlayResult playLevel(const PlayRequest& request) {
   options.seed = request.seed;
   options.boosts = request.boosts;
   options.resourceFolders = request.resourceFolders;
+  std::unique_ptr<pc::InputFileRecorder> recorder;
+  if (!request.recordPath.empty()) {
+    const pc::RecordingHeader header{options.frameSize, {{"level", std::to_string(request.level)}}};
+    recorder = std::make_unique<pc::InputFileRecorder>(request.recordPath, request.seed, header);
+    if (recorder->isOpen()) options.recorder = recorder.get();
+  }
   sim::Session session(options);
   session.start();
   std::mt19937 random(static_cast<std::mt19937::result_type>(request.seed));
@@ -126,17 +135,17 @@ PlayResult playLevel(const PlayRequest& request) {
 
 std::string toLine(const PlayResult& r) {
   char line[192];
-  std::snprintf(line, sizeof line, "%d %s %ld %d %d %d %d %d %d %d %d", r.level, personaName(r.persona),
-                r.seed, r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed, r.movesLeftAtGoal,
-                r.lostForGoodAt);
+  std::snprintf(line, sizeof line, "%d %s %" PRId64 " %d %d %d %d %d %d %d %d", r.level,
+                personaName(r.persona), r.seed, r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed,
+                r.movesLeftAtGoal, r.lostForGoodAt);
   return line;
 }
 
 bool fromLine(const std::string& line, PlayResult& r) {
   char persona[16] = {};
   int won = 0, stuck = 0;
-  if (std::sscanf(line.c_str(), "%d %15s %ld %d %d %d %d %d %d %d %d", &r.level, persona, &r.seed, &won,
-                  &stuck, &r.stars, &r.score, &r.movesLeft, &r.movesUsed, &r.movesLeftAtGoal,
+  if (std::sscanf(line.c_str(), "%d %15s %" SCNd64 " %d %d %d %d %d %d %d %d", &r.level, persona, &r.seed,
+                  &won, &stuck, &r.stars, &r.score, &r.movesLeft, &r.movesUsed, &r.movesLeftAtGoal,
                   &r.lostForGoodAt) != 11)
     return false;
   const auto named = personaNamed(persona);

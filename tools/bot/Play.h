@@ -7,6 +7,7 @@
 // seed, boosts) play is the same game every time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,16 @@ namespace bot {
 struct PlayRequest {
   int level = 1;
   Persona persona = Persona::Greedy;
-  long seed = 1;
+  int64_t seed = 1;
   SkillData boosts;
   std::vector<std::string> resourceFolders;
+  std::string recordPath;  // "" = none; else the play's input is recorded there, for petchain-sim --replay
 };
 
 struct PlayResult {
   int level = 0;
   Persona persona = Persona::Greedy;
-  long seed = 0;
+  int64_t seed = 0;
   bool won = false;
   bool stuck = false;  // the game stopped taking input before the level ended
   int stars = 0;

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,14 +64,14 @@ std::string reportCsv(const std::vector<LevelStats>& stats) {
   auto misses = missesByPersona(stats);
   char line[768];
   for (const LevelStats& s : stats) {
-    std::snprintf(
-        line, sizeof line,
-        "%d,%s,%d,%d,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.2f,%.2f,%d,%d,%d,%ld,%d,%d,%d,%d,%d,%.2f,\"%s\"\n",
-        s.level, personaName(s.persona), s.plays, s.wins, s.winRate, s.winLow, s.winHigh, s.starShare[0],
-        s.starShare[1], s.starShare[2], s.starShare[3], s.meanMovesLeftOnWin, s.meanMovesUsed,
-        s.scoreQuartiles[0], s.scoreQuartiles[1], s.scoreQuartiles[2], s.winningSeed, s.stuck,
-        s.suggestedStars[0], s.suggestedStars[1], s.suggestedStars[2], s.lostForGood, s.meanMoveLostForGood,
-        misses[s.persona].at(s.level).c_str());
+    std::snprintf(line, sizeof line,
+                  "%d,%s,%d,%d,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.2f,%.2f,%d,%d,%d,%" PRId64
+                  ",%d,%d,%d,%d,%d,%.2f,\"%s\"\n",
+                  s.level, personaName(s.persona), s.plays, s.wins, s.winRate, s.winLow, s.winHigh,
+                  s.starShare[0], s.starShare[1], s.starShare[2], s.starShare[3], s.meanMovesLeftOnWin,
+                  s.meanMovesUsed, s.scoreQuartiles[0], s.scoreQuartiles[1], s.scoreQuartiles[2],
+                  s.winningSeed, s.stuck, s.suggestedStars[0], s.suggestedStars[1], s.suggestedStars[2],
+                  s.lostForGood, s.meanMoveLostForGood, misses[s.persona].at(s.level).c_str());
     out << line;
   }
   return out.str();

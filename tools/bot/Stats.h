@@ -1,6 +1,7 @@
 // Stats: what many plays of one level by one persona say about its difficulty.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Play.h"
@@ -21,7 +22,7 @@ struct LevelStats {
   double meanMoveLostForGood = 0;      // the move after which it was, on average
   double meanMovesUsed = 0;
   int scoreQuartiles[3] = {0, 0, 0};  // 25th, 50th and 75th percentile of the final score
-  long winningSeed = -1;              // the lowest seed that won, -1 when none did
+  int64_t winningSeed = -1;           // the lowest seed that won, -1 when none did
   // Star thresholds the winning plays suggest: one star for any win (their lowest score), two
   // for the median win, three for the top tenth of wins. 0 when nothing was won.
   int suggestedStars[3] = {0, 0, 0};

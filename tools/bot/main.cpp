@@ -4,6 +4,7 @@
 //   petchain-bot --level 12-24 --persona greedy,careful --boosts super --jobs 4
 #include <CLI/CLI.hpp>
 
+#include <cinttypes>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -60,9 +61,10 @@ int main(int argc, char** argv) {
   CLI::App app{"petchain-bot: play levels headless with personas and report their difficulty"};
   std::string levelText = "all", personaText = "greedy", boostText, reportFolder = "bot-report";
   int plays = 1000;
-  long seed = 1;
+  int64_t seed = 1;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> resources;
+  std::string recordFolder;
   app.add_option("--level", levelText, "Levels to play: N, A-B or all (default all)");
   app.add_option("--plays", plays, "Plays per level and persona (default 1000)")
       ->check(CLI::Range(1, 1000000));
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1024));
   app.add_option("--report", reportFolder, "Folder for report.json, report.csv and difficulty.svg/.png");
   app.add_option("--resources", resources, "Resource folder searched first (repeatable)")
+      ->check(CLI::ExistingDirectory);
+  app.add_option(
+         "--record", recordFolder,
+         "Record every play's input in this folder (level-N-persona-seed.rec), for petchain-sim --replay")
       ->check(CLI::ExistingDirectory);
   std::string targetsFile;
   app.add_option("--targets", targetsFile,
@@ -115,7 +121,12 @@ int main(int argc, char** argv) {
   std::vector<bot::PlayRequest> requests;
   for (int level : levels)
     for (bot::Persona persona : personas)
-      for (int i = 0; i < plays; ++i) requests.push_back({level, persona, seed + i, boosts, resources});
+      for (int i = 0; i < plays; ++i) {
+        requests.push_back({level, persona, seed + i, boosts, resources, ""});
+        if (!recordFolder.empty())
+          requests.back().recordPath = recordFolder + "/level-" + std::to_string(level) + "-" +
+                                       bot::personaName(persona) + "-" + std::to_string(seed + i) + ".rec";
+      }
 
   std::map<std::pair<int, bot::Persona>, std::vector<bot::PlayResult>> byLevel;
   const long perLevel = static_cast<long>(plays) * static_cast<long>(personas.size());
@@ -143,9 +154,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const bot::LevelStats& s : stats)
-    std::printf("level %4d  %-7s  won %5.1f %%  [%5.1f, %5.1f]  stars 1/2/3 %3.0f/%3.0f/%3.0f %%  seed %ld\n",
-                s.level, bot::personaName(s.persona), 100 * s.winRate, 100 * s.winLow, 100 * s.winHigh,
-                100 * s.starShare[1], 100 * s.starShare[2], 100 * s.starShare[3], s.winningSeed);
+    std::printf(
+        "level %4d  %-7s  won %5.1f %%  [%5.1f, %5.1f]  stars 1/2/3 %3.0f/%3.0f/%3.0f %%  seed %" PRId64 "\n",
+        s.level, bot::personaName(s.persona), 100 * s.winRate, 100 * s.winLow, 100 * s.winHigh,
+        100 * s.starShare[1], 100 * s.starShare[2], 100 * s.starShare[3], s.winningSeed);
   if (run.missing > 0) {
     std::fprintf(stderr, "petchain-bot: %d plays were lost with a failed worker\n", run.missing);
     return 1;

@@ -11,6 +11,8 @@
 
 #include <json/json.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ struct PreviewRequest {
   int level = 1;
   std::vector<std::string> resourceFolders;
   std::string png;
-  long seed = 1;
+  int64_t seed = 1;
   // Draws the board as it is set up, before a piece falls or the level banner shows: every
   // cell as the file describes it (the palette's pictures).
   bool asSetUp = false;

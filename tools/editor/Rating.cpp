@@ -29,7 +29,7 @@ Json::Value bandFor(int level) {
 Json::Value rateLevel(const RatingRequest& request, const std::function<void(int, int)>& progress) {
   std::vector<bot::PlayRequest> plays;
   for (int i = 0; i < request.plays; ++i)
-    plays.push_back({request.level, request.persona, request.seed + i, {}, request.resourceFolders});
+    plays.push_back({request.level, request.persona, request.seed + i, {}, request.resourceFolders, {}});
   int done = 0;
   const bot::RunOutcome outcome =
       bot::runPlays(plays, request.jobs, [&](const bot::PlayResult&) { progress(++done, request.plays); });

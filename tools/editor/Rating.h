@@ -8,6 +8,8 @@
 
 #include <json/json.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ struct RatingRequest {
   int level = 1;
   int plays = 100;
   bot::Persona persona = bot::Persona::Greedy;
-  long seed = 1;
+  int64_t seed = 1;
   int jobs = 2;
   std::vector<std::string> resourceFolders;
 };

@@ -114,7 +114,7 @@ void setProgress(const std::string& key, const std::string& value) {
   pc::Settings& store = pc::Settings::shared();
   const long long number = std::atoll(value.c_str());
   if (key == "USER_LIVES") return user->SetUserLives(static_cast<int>(number));
-  if (key == "LAST_USE_LIVES_TIME") return user->SetLastUseLifeTime(static_cast<long>(number));
+  if (key == "LAST_USE_LIVES_TIME") return user->SetLastUseLifeTime(number);
   if (key == "UNLOCK_LEVEL") return user->SetUnlockLevel(static_cast<int>(number));
   switch (info->kind) {
     case Kind::Scrambled:

@@ -198,7 +198,7 @@ Session::~Session() {
 }
 
 void Session::start() {
-  srand48(options_.seed);
+  srand48(static_cast<long>(options_.seed));  // keeps the low 32 bits, on every ABI alike
   if (options_.level >= 1) {
     // As if chosen on the map: the level is the selected one, and its dialogs lead to the map.
     UserData::sharedUserData()->selectedLevel = options_.level;

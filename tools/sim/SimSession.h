@@ -47,7 +47,7 @@ struct SessionOptions {
   // Keeps the progress here between runs; empty = in memory, with a temporary folder for files.
   std::string dataFolder;
   std::vector<std::string> resourceFolders;  // searched before the built-in resources
-  long seed = 1;
+  int64_t seed = 1;
   SkillData boosts;
   pc::Size frameSize{720, 1280};          // window pixels
   int64_t clockStart = 1700000000;        // the wall clock at the first frame, seconds since 1970

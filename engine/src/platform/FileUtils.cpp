@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "ArchiveSource.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,9 @@ bool readWhole(const std::string& fullPath, Container& out) {
 
 }  // namespace
 
+FileUtils::FileUtils() = default;
+FileUtils::~FileUtils() = default;
+
 FileUtils& FileUtils::shared() {
   static FileUtils instance;
   return instance;
@@ -102,7 +106,21 @@ void FileUtils::setFixtureFolder(const std::string& folder) {
   ++revision_;
 }
 
+bool FileUtils::setArchive(const std::string& archivePath, const std::string& entryPrefix,
+                           const std::string& extractFolder) {
+  archive_ = archivePath.empty() ? nullptr : ArchiveSource::open(archivePath, entryPrefix, extractFolder);
+  ++revision_;
+  return archivePath.empty() || archive_;
+}
+
 std::string FileUtils::fullPath(const std::string& path) const {
+  std::string found = folderPath(path);
+  if (found.empty() && archive_ && !climbsOut(path) && !fs::path(path).is_absolute() && archive_->has(path))
+    found = archive_->extracted(path);
+  return found;
+}
+
+std::string FileUtils::folderPath(const std::string& path) const {
   if (path.empty()) return "";
   if (climbsOut(path)) {
     log("FileUtils: refusing path \"%s\": it climbs out of its folder", path.c_str());
@@ -118,22 +136,27 @@ std::string FileUtils::fullPath(const std::string& path) const {
   return "";
 }
 
-bool FileUtils::readText(const std::string& path, std::string& out) const {
-  const std::string full = fullPath(path);
-  if (full.empty()) return false;
+// From the folders, else straight out of the archive (no copy written).
+template <class Container>
+bool FileUtils::read(const std::string& path, Container& out) const {
+  const std::string full = folderPath(path);
+  if (full.empty()) {
+    if (!archive_ || climbsOut(path) || fs::path(path).is_absolute() || !archive_->has(path)) return false;
+    std::vector<uint8_t> bytes;
+    if (!archive_->read(path, bytes)) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+  }
   if (readWhole(full, out)) return true;
   log("FileUtils: cannot read \"%s\"", full.c_str());
   out.clear();
   return false;
 }
 
+bool FileUtils::readText(const std::string& path, std::string& out) const { return read(path, out); }
+
 bool FileUtils::readBytes(const std::string& path, std::vector<uint8_t>& out) const {
-  const std::string full = fullPath(path);
-  if (full.empty()) return false;
-  if (readWhole(full, out)) return true;
-  log("FileUtils: cannot read \"%s\"", full.c_str());
-  out.clear();
-  return false;
+  return read(path, out);
 }
 
 std::string FileUtils::resourcePath(const std::string& full) const {
@@ -143,6 +166,8 @@ std::string FileUtils::resourcePath(const std::string& full) const {
     return full.compare(0, prefix.size(), prefix) == 0 ? full.substr(prefix.size()) : "";
   };
   if (std::string rel = under(fixture_); !rel.empty()) return rel;
+  if (archive_)
+    if (std::string rel = under(archive_->extractFolder()); !rel.empty()) return rel;
   for (const std::string& folder : folders_) {
     if (std::string rel = under(folder); !rel.empty()) return rel;
   }

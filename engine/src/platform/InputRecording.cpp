@@ -84,13 +84,13 @@ bool isValidSize(Size size) {
 
 }  // namespace
 
-InputFileRecorder::InputFileRecorder(const std::string& path, long seed, const RecordingHeader& header)
+InputFileRecorder::InputFileRecorder(const std::string& path, int64_t seed, const RecordingHeader& header)
     : file_(std::fopen(path.c_str(), "w")) {
   if (!file_) {
     log("Input: cannot write the recording \"%s\": %s", path.c_str(), std::strerror(errno));
     return;
   }
-  std::fprintf(file_, "petchain-input %d\nseed %ld\n", kFormatVersion, seed);
+  std::fprintf(file_, "petchain-input %d\nseed %" PRId64 "\n", kFormatVersion, seed);
   if (header.frameSize) {
     if (isValidSize(*header.frameSize)) {
       std::fprintf(file_, "frame %.9g %.9g\n", header.frameSize->width, header.frameSize->height);

@@ -42,7 +42,9 @@ struct Rect {
   float minY() const { return origin.y; }
   float maxX() const { return origin.x + size.width; }
   float maxY() const { return origin.y + size.height; }
-  bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+  // Half-open: the left and bottom edges belong to the box, the right and top ones do not, so a
+  // point on the edge two boxes share is in exactly one of them.
+  bool contains(Vec2 p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
   constexpr bool operator==(const Rect&) const = default;
 };
 

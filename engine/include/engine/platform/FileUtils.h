@@ -2,18 +2,22 @@
 //
 // A relative path such as "JSON/level_0001.json" is looked up in the search folders in order:
 // a test's fixture folder (when set), the generated resources, the authored resources. Absolute
-// paths are used as they are. Paths that climb out of a folder ("..") are refused.
+// paths are used as they are. Paths that climb out of a folder ("..") are refused. After the
+// folders, a zip archive may be searched too (an Android package: its "assets/" entries).
 //
 //   std::string text;
 //   if (!pc::FileUtils::shared().readText("CSV/prop.csv", text)) pc::log("...");
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace pc {
+
+class ArchiveSource;
 
 class FileUtils {
  public:
@@ -23,7 +27,13 @@ class FileUtils {
   const std::vector<std::string>& searchFolders() const { return folders_; }
   void setFixtureFolder(const std::string& folder);  // "" = none; searched before the rest
   const std::string& fixtureFolder() const { return fixture_; }
-  // Counts the changes of the folders above, so a cache of found paths knows when to forget.
+  // Also searches the zip archive at `archivePath`, after the folders: the resource "UI/a.png" is
+  // its entry `entryPrefix` + "UI/a.png". A file that a reader opens by path (an image, a font,
+  // a sound) is copied into `extractFolder` once a process, and fullPath names the copy. False
+  // (logged) when the archive cannot be opened; then, as with "", no archive is searched.
+  bool setArchive(const std::string& archivePath, const std::string& entryPrefix,
+                  const std::string& extractFolder);
+  // Counts the changes of the folders and archive above, so a cache of found paths knows when to forget.
   uint64_t foldersRevision() const { return revision_; }
 
   // The full path of an existing file, or "" when it is found nowhere.
@@ -42,9 +52,15 @@ class FileUtils {
   std::string writableFolder() const;
 
  private:
+  FileUtils();
+  ~FileUtils();
+  std::string folderPath(const std::string& path) const;  // fullPath without the archive
+  template <class Container>
+  bool read(const std::string& path, Container& out) const;
   std::vector<std::string> folders_;
   std::string fixture_;
   std::string writable_;
+  std::unique_ptr<ArchiveSource> archive_;
   uint64_t revision_ = 0;
 };
 

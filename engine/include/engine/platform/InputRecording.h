@@ -66,7 +66,7 @@ struct RecordingHeader {
 class InputFileRecorder : public InputRecorder {
  public:
   // A tag whose key is not one word or whose value is empty or spans lines is left out (logged).
-  InputFileRecorder(const std::string& path, long seed, const RecordingHeader& header = {});
+  InputFileRecorder(const std::string& path, int64_t seed, const RecordingHeader& header = {});
   ~InputFileRecorder() override;
   InputFileRecorder(const InputFileRecorder&) = delete;
   InputFileRecorder& operator=(const InputFileRecorder&) = delete;
@@ -85,7 +85,7 @@ class InputReplay {
   // False (with a logged reason, also kept in error()) when the file is missing or malformed.
   bool load(const std::string& path);
   const std::string& error() const { return error_; }
-  long seed() const { return seed_; }
+  int64_t seed() const { return seed_; }
   // The window's frame size when recording began (none in version-1 recordings).
   std::optional<Size> frameSize() const { return header_.frameSize; }
   // The value of the tag `key`, if the recording has it.
@@ -96,7 +96,7 @@ class InputReplay {
   const std::vector<InputEvent>& eventsAt(uint64_t frame) const;
 
  private:
-  long seed_ = 0;
+  int64_t seed_ = 0;
   RecordingHeader header_;
   uint64_t finalFrame_ = 0;
   std::map<uint64_t, std::vector<InputEvent>> frames_;

@@ -89,6 +89,26 @@ bool clearException(JNIEnv* env) {
 
 }  // namespace
 
+void JniHostCalls::resolveClasses(JNIEnv* env, const std::vector<std::string>& classNames) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const std::string& name : classNames) {
+    if (classes_.count(name)) continue;
+    jclass local = env->FindClass(name.c_str());
+    if (clearException(env) || !local) {
+      log("Host: the host class %s is not there; its calls are looked up on each call", name.c_str());
+      continue;
+    }
+    classes_[name] = static_cast<jclass>(env->NewGlobalRef(local));
+    env->DeleteLocalRef(local);
+  }
+}
+
+jclass JniHostCalls::resolved(const std::string& className) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = classes_.find(className);
+  return it == classes_.end() ? nullptr : it->second;
+}
+
 bool JniHostCalls::call(const HostMethod& method, const HostArgs& args) {
   const Signature sig = parse(method.signature);
   bool argsFit = sig.valid && sig.params.size() == args.size();
@@ -103,7 +123,8 @@ bool JniHostCalls::call(const HostMethod& method, const HostArgs& args) {
   JNIEnv* env = vm_ ? environment(vm_, attached) : nullptr;
   if (!env) return false;
   bool called = false;
-  jclass cls = env->FindClass(method.className.c_str());
+  jclass global = resolved(method.className);
+  jclass cls = global ? global : env->FindClass(method.className.c_str());
   if (cls && !clearException(env)) {
     jmethodID id = env->GetStaticMethodID(cls, method.name.c_str(), method.signature.c_str());
     if (id && !clearException(env)) {
@@ -148,7 +169,7 @@ bool JniHostCalls::call(const HostMethod& method, const HostArgs& args) {
     }
   }
   clearException(env);
-  if (cls) env->DeleteLocalRef(cls);
+  if (cls && !global) env->DeleteLocalRef(cls);
   if (attached) vm_->DetachCurrentThread();
   return called;
 }

@@ -12,6 +12,8 @@ public final class OpMain {
   }
 
   private static final List<String> calls = new ArrayList<>();
+  // Back on the title closes the game, as a phone's host does; a test may only record it.
+  public static boolean closeOnBack = true;
 
   public static native void paySucc(String productId);
 
@@ -33,7 +35,7 @@ public final class OpMain {
 
   public static boolean callOnBackPressed() {
     record("callOnBackPressed()");
-    exitApp();
+    if (closeOnBack) exitApp();
     return true;
   }
 
