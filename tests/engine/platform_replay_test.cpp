@@ -1,5 +1,5 @@
-// Input recording: a session recorded through the window decorator replays headless to the
-// same final state.
+// Input recording: a session recorded through the window decorator (touches, keys and a resize
+// of the window) replays headless to the same final state.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -57,6 +57,13 @@ pc::InputEvent key(Kind kind) {
   return e;
 }
 
+pc::InputEvent resized(float width, float height) {
+  pc::InputEvent e{};
+  e.kind = Kind::Resized;
+  e.frameSize = {width, height};
+  return e;
+}
+
 Tally* startScene(pc::test::Harness& h) {
   pc::Scene* scene = pc::Scene::create();
   Tally* tally = Tally::create();
@@ -83,6 +90,7 @@ TEST(ReplayTest, ARecordedSessionReplaysToTheSameState) {
                                                                 {4, touch(Kind::TouchMoved, 160, 300)},
                                                                 {9, touch(Kind::TouchEnded, 160, 300)},
                                                                 {12, key(Kind::KeyBack)},
+                                                                {15, resized(360, 800)},
                                                                 {20, touch(Kind::TouchBegan, 5, 5)},
                                                                 {21, touch(Kind::TouchEnded, 6, 6)}};
     std::size_t next = 0;
@@ -104,6 +112,7 @@ TEST(ReplayTest, ARecordedSessionReplaysToTheSameState) {
   ASSERT_TRUE(pc::replay(h.director(), session));
   EXPECT_EQ(tally->state, recordedState);
   EXPECT_EQ(tally->frames, recordedFrames);
+  EXPECT_EQ(h.director().view().frameSize(), pc::Size(360, 800)) << "the window was resized on the way";
 }
 
 std::string writeText(const pc::test::TempFolder& dir, const char* text) {

@@ -7,6 +7,7 @@
 // round a scarecrow at (1, 1). 944 is 3 x 2 with 4 rows below and a scarecrow at file row 3.
 // 945 is 3 x 3 with two rows below; file row 3 holds "d", "D" on an "x" tile and "D" on "X".
 // 946 is 940 continued to 1,024 file rows.
+#include <algorithm>
 #include <vector>
 
 #include "board/PreviewLayer.h"
@@ -163,6 +164,26 @@ TEST_F(ScrollTest, DigsOneRowAtATimeWhileNoScarecrowStandsInTheUpperRows) {
   EXPECT_EQ(board->boxAt(7, 3), nullptr);
   EXPECT_EQ(board->shockAt(7, 3), nullptr);
   EXPECT_NE(board->shockAt(7, 2), nullptr);
+}
+
+// The top row's pieces leave the board as it digs; a supergem among them is not lost: its
+// spirit rises, and lands on another animal with the next move's spirits.
+TEST_F(ScrollTest, ASupergemDugOffTheTopRowComesBackOnAnotherAnimal) {
+  load(kDigging);
+  auto supergems = [this] {
+    return std::count_if(board->animals.begin(), board->animals.end(),
+                         [](const AnimalObj* p) { return p && p->getAnimalFunction() != None; });
+  };
+  at(0, 2)->changeFunctionType(Vertical);
+  ASSERT_EQ(supergems(), 1);
+  popScarecrowAt(7, 3);
+  digUntilStill();
+  ASSERT_EQ(board->rowOffset, 4);
+  EXPECT_EQ(supergems(), 0);
+  drawChain({{5, 0}, {5, 1}, {5, 2}});  // file row 9, all yellow (a short chain of no luck)
+  ASSERT_TRUE(stepUntil([this] { return board->boardIdle && !board->addShocksPending; }));
+  harness.stepSeconds(1);  // the spirit's flight to its animal
+  EXPECT_EQ(supergems(), 1);
 }
 
 // A spirit waits while the board digs; the scroll that brings in the last file row must not take

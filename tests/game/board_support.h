@@ -42,8 +42,6 @@ class BoardTest : public ::testing::Test {
     return options;
   }
 
-  void SetUp() override { UIUtil::sharedUIUtil()->clearSoundTimes(); }
-
   // Builds the board of fixture level `level` after seeding lrand48 with `seed`. With `settle`
   // the frames run until the first periodic update has made the board idle; without, only the
   // frame that starts the scene has run (no update yet).

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "Harness.h"
-#include "app/UIUtil.h"
 #include "board/GameLayer.h"
 #include "data/UserData.h"
 #include "engine/core/Scene.h"
@@ -29,7 +28,6 @@ pc::test::HarnessOptions shotOptions(const std::string& fixtures = "") {
 
 GameScene* playLevel(pc::test::Harness& h, int level) {
   srand48(5);
-  UIUtil::sharedUIUtil()->clearSoundTimes();
   UserData::sharedUserData()->selectedLevel = level;
   pc::Scene* scene = GameScene::scene(SkillData{});
   h.runScene(scene);

@@ -394,6 +394,27 @@ TEST_F(Progress, NumbersStoredInTheClearReadAsThemselves) {
   EXPECT_EQ(user->GetValueByKey("USER_LIVES", "0"), -4);
 }
 
+// A store an earlier build wrote through the game's own setters (data/store/written-earlier.db
+// among the fixtures): numbers longer than the five-letter key take it round again, and every
+// one reads back exactly. A round trip through today's build alone would not notice a change
+// to the scrambling.
+TEST_F(Progress, NumbersAnEarlierBuildScrambledReadBackExactly) {
+  const std::string db = folder_.file("earlier.db");
+  std::filesystem::copy_file(data_test::kFixtures + "/store/written-earlier.db", db);
+  pc::Settings& store = pc::Settings::shared();
+  store.close();
+  ASSERT_TRUE(store.open(db));
+  pc::RefPtr<UserData> user(new UserData());
+  user->release();
+  user->InitData();
+  EXPECT_EQ(store.mode(), pc::Settings::Mode::Saved);
+  EXPECT_EQ(user->GetUnlockLevel(), 8);
+  EXPECT_EQ(user->GetLevelScore(7), 98765);  // the key once
+  EXPECT_EQ(user->GetUserGold(), 123456);    // once and one letter more
+  EXPECT_EQ(user->GetLevelScore(8), 1234567);
+  EXPECT_EQ(user->GetLastUseLifeTime(), 1700000123L);  // twice
+}
+
 TEST_F(Progress, PurchaseCreditsFixedCoinsAndNotifies) {
   UserData* user = UserData::sharedUserData();
   user->SetUserGold(100);

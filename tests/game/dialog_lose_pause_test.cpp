@@ -2,6 +2,7 @@
 // up) and the pause dialog (objective reminder, volume sliders, map, restart, resume), both
 // over a fixture level's play screen.
 #include "app/OpJni.h"
+#include "app/UIUtil.h"
 #include "dialog_support.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/LabelAtlas.h"

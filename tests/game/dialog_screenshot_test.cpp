@@ -12,7 +12,6 @@
 #include "DesktopHost.h"
 #include "Harness.h"
 #include "app/OpJni.h"
-#include "app/UIUtil.h"
 #include "data/BuyGoldData.h"
 #include "data/UserData.h"
 #include "engine/core/Scene.h"
@@ -35,10 +34,7 @@ void shoot(const std::string& name, double seconds,
   options.screenshots = true;
   options.fixtureFolder = "levels/scene";
   pc::test::Harness h(options);
-  UIUtil::sharedUIUtil()->clearSoundTimes();
-  UserData* user = UserData::sharedUserData();
-  user->InitData();
-  user->selectedLevel = 4;
+  UserData::sharedUserData()->selectedLevel = 4;
   srand48(4);
   pc::Scene* scene = GameScene::scene({});
   auto* play = dynamic_cast<GameScene*>(scene->children().front());

@@ -17,12 +17,6 @@ namespace dialog_test {
 
 class DialogTest : public scene_test::SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    user = UserData::sharedUserData();
-    user->InitData();  // the harness's store is fresh: first-run values
-  }
-
   // The first child of `parent` of dialog type T, or nullptr.
   template <class T>
   static T* child(pc::Node* parent) {
@@ -79,7 +73,7 @@ class DialogTest : public scene_test::SceneTest {
     return ::testing::AssertionSuccess();
   }
 
-  UserData* user = nullptr;
+  UserData* user = UserData::sharedUserData();  // after the harness: on its fresh store
 };
 
 }  // namespace dialog_test

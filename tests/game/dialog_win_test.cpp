@@ -3,6 +3,7 @@
 // the three ways on.
 #include <vector>
 
+#include "app/UIUtil.h"
 #include "dialog_support.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LabelTrueType.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Harness.h"
-#include "app/UIUtil.h"
 #include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -63,13 +62,6 @@ class LevelStartTest : public ::testing::Test {
  protected:
   explicit LevelStartTest(bool screenshots = false) : harness(startOptions(screenshots)) {}
 
-  void SetUp() override {
-    UIUtil::sharedUIUtil()->clearSoundTimes();
-    user = UserData::sharedUserData();
-    user->InitData();  // a fresh player on this test's fresh store
-    user->SetTempGold(0);
-  }
-
   // The map of `level` chosen, with "UNLOCK_LEVEL" `unlock` (and stars enough for every area,
   // so the map keeps it).
   LevelScene* openMap(int level, int unlock = 0) {
@@ -117,7 +109,7 @@ class LevelStartTest : public ::testing::Test {
   long now() const { return static_cast<long>(pc::wallClock().seconds); }
 
   pc::test::Harness harness;
-  UserData* user = nullptr;
+  UserData* user = UserData::sharedUserData();
   LevelScene* map = nullptr;
   std::vector<pc::RefPtr<pc::Node>> kept;  // released before the harness resets the engine
 };

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Harness.h"
-#include "app/UIUtil.h"
 #include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -20,12 +19,6 @@ namespace map_test {
 class MapTest : public ::testing::Test {
  protected:
   explicit MapTest(pc::test::HarnessOptions options = {}) : harness(options) {}
-  void SetUp() override {
-    UIUtil::sharedUIUtil()->clearSoundTimes();
-    // A fresh player on this test's fresh store, also when an earlier test in the same process
-    // made the one UserData (a whole-suite run under a sanitizer).
-    UserData::sharedUserData()->InitData();
-  }
 
   // Opens the map as LevelScene::scene(levelId, intoLevel, false) does and runs two frames:
   // the scroll view lands on its level in the first.

@@ -9,11 +9,13 @@
 #include "map/BuyGoldLayer.h"
 #include "map/BuyLivesLayer.h"
 #include "map/FinaleLayer.h"
+#include "map/LevelPropStartLayer.h"
 #include "map/LevelScrollView.h"
 #include "map/LevelStartLayer.h"
 #include "map/LockMapLayer.h"
 #include "map/StarLayer.h"
 #include "map/UnlockMapLayer.h"
+#include "map/UnlockPropLayer.h"
 #include "map_support.h"
 
 namespace {
@@ -76,6 +78,29 @@ TEST_F(MapTest, AReplayOfAnOlderLevelOpensItsDialogWithoutAnimation) {
   EXPECT_TRUE(map->getScrollView()->isTouchEnabled());
   openMap(3, false);
   EXPECT_EQ(dialog<LevelStartLayer>(), nullptr) << "the pause dialog's way back opens nothing";
+}
+
+// Tapping a level that introduces a boost (12, 19, 24) opens the boost unlock popup over the
+// map the first time; once the popup was shown, the boost dialog.
+TEST_F(MapTest, ChoosingABoostLevelTheFirstTimeOpensTheBoostUnlockPopup) {
+  for (const int level : {12, 19, 24}) {
+    for (const bool shownBefore : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (shownBefore ? ", popup shown before" : ""));
+      storeWin(user(), 30, 3, 90);
+      user()->SetMaxLevelAnniValue(32);
+      if (shownBefore) user()->SetLevelUnProp(level);
+      openMap(level);
+      harness.stepSeconds(0.2);  // the scroll view takes touches from 100 ms on
+      tapNode(levelNode(level));
+      pc::Node* chosen = map->childByTag(LevelScene::kTagStartDialog);
+      ASSERT_NE(chosen, nullptr);
+      EXPECT_EQ(dynamic_cast<UnlockPropLayer*>(chosen) != nullptr, !shownBefore);
+      EXPECT_EQ(dynamic_cast<LevelPropStartLayer*>(chosen) != nullptr, shownBefore);
+      if (!shownBefore) {
+        EXPECT_EQ(chosen->zOrder(), 1000) << "over every other dialog";
+      }
+    }
+  }
 }
 
 TEST_F(MapTest, WinningAnAreaWithEnoughStarsOpensTheGateAndTheNewArea) {
@@ -208,11 +233,21 @@ TEST_F(MapTest, TheLivesClockCarriesOnPastTwoToTheThirtyOne) {
   EXPECT_EQ(label->string(), "28:19");
 }
 
+// A refill costs 100 coins and is sold only below five lives: with too few coins the coin shop
+// opens, and with five lives the buy button does nothing at all.
 TEST_F(MapTest, TheLivesShopRefillsFor100CoinsOrOpensTheCoinShop) {
-  for (int gold : {100, 99}) {
-    user()->SetUserLives(1);
+  struct Case {
+    int lives, gold;
+    int livesAfter, goldAfter;
+    bool refilled, coinShop;
+  };
+  const Case cases[] = {
+      {1, 100, 5, 0, true, false}, {1, 99, 1, 99, false, true}, {5, 100, 5, 100, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lives << " lives, " << c.gold << " coins");
+    user()->SetUserLives(c.lives);
     user()->SetLastUseLifeTime(now());
-    user()->SetUserGold(gold);
+    user()->SetUserGold(c.gold);
     openMap(1);
     map->menuAddLives(nullptr);
     harness.stepFrames(1);
@@ -220,10 +255,10 @@ TEST_F(MapTest, TheLivesShopRefillsFor100CoinsOrOpensTheCoinShop) {
     ASSERT_NE(shop, nullptr);
     shop->buyTouchDownAction();
     harness.stepSeconds(1.2);
-    EXPECT_EQ(user()->GetUserLives(), gold == 100 ? 5 : 1) << gold;
-    EXPECT_EQ(user()->GetUserGold(), gold == 100 ? 0 : 99) << gold;
-    EXPECT_EQ(map->getBuyLivesLayer() == nullptr, gold == 100) << "a refill closes the shop a second later";
-    EXPECT_EQ(map->getBuyGoldLayer() != nullptr, gold == 99);
+    EXPECT_EQ(user()->GetUserLives(), c.livesAfter);
+    EXPECT_EQ(user()->GetUserGold(), c.goldAfter);
+    EXPECT_EQ(map->getBuyLivesLayer() == nullptr, c.refilled) << "a refill closes the shop a second later";
+    EXPECT_EQ(map->getBuyGoldLayer() != nullptr, c.coinShop);
   }
 }
 

@@ -88,10 +88,10 @@ TEST_F(SceneObjectives, DiggingCountsScarecrowsAgainstTheBoardsCount) {
   EXPECT_EQ(play->targetLabel->string(), "1:2");
 }
 
+// The target is the board's sludge cells, "J" and "j" alike, not the file's number.
 TEST_F(SceneObjectives, JellyCountsTheLastLayerOnly) {
-  open(13);  // sludge under the left of the green rows; (7, 0) has two layers
-  EXPECT_EQ(LevelManager::getInstance()->GetTargetNumber(),
-            6);  // the board's sludge cells, not the file's 99
+  open(13);  // sludge of both cases under the left of the green rows; (7, 0) has two layers
+  EXPECT_EQ(LevelManager::getInstance()->GetTargetNumber(), 6) << "not the file's 99";
   EXPECT_EQ(play->targetLabel->string(), "0:6");
   playChain({{7, 0}, {7, 1}, {7, 2}, {8, 2}, {8, 1}, {8, 0}});
   EXPECT_EQ(play->collected, 5);

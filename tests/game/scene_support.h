@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "Harness.h"
-#include "app/UIUtil.h"
 #include "board/GameLayer.h"
 #include "data/UserData.h"
 #include "engine/core/Director.h"
@@ -32,7 +31,6 @@ class SceneTest : public ::testing::Test {
  protected:
   SceneTest() : SceneTest(sceneOptions()) {}
   explicit SceneTest(pc::test::HarnessOptions options) : harness(std::move(options)) {}
-  void SetUp() override { UIUtil::sharedUIUtil()->clearSoundTimes(); }
 
   // Opens the play screen of fixture level `level` and runs until the board is idle.
   GameScene* open(int level, SkillData skills = {}, long seed = 1) {

@@ -5,7 +5,6 @@
 #include "Harness.h"
 #include "app/AppDelegate.h"
 #include "app/MainScene.h"
-#include "app/UIUtil.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Audio.h"
@@ -19,7 +18,6 @@ namespace {
 class Title : public ::testing::Test {
  protected:
   void SetUp() override {
-    UIUtil::sharedUIUtil()->clearSoundTimes();
     h.runScene(MainScene::scene());
     h.stepSeconds(1.0);
   }

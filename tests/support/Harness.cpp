@@ -48,6 +48,11 @@ struct Harness::Backends {
 
 namespace {
 
+std::vector<std::function<void()>>& freshStartSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+
 // Textures belong to the renderer that made them: drop them while it is still installed.
 void dropCachedTextures() {
   SpriteFrameCache::shared().clear();
@@ -56,6 +61,8 @@ void dropCachedTextures() {
 }
 
 }  // namespace
+
+void Harness::addFreshStartStep(std::function<void()> step) { freshStartSteps().push_back(std::move(step)); }
 
 Harness::Harness() : Harness(HarnessOptions{}) {}
 
@@ -88,6 +95,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   d.view().setDesignResolution(options_.designSize, options_.policy);
   backends_->renderer()->setOutputSize(static_cast<int>(options_.frameSize.width),
                                        static_cast<int>(options_.frameSize.height));
+  for (const std::function<void()>& step : freshStartSteps()) step();
+  hostCalls_.clearCalls();  // what a fresh start sends (a first run's analytics) is not the test's
 }
 
 Harness::~Harness() {
@@ -118,8 +127,11 @@ void Harness::stepFrames(int frames) {
     // Virtual time: the pinned wall clock and the window's clock move one interval per frame.
     pc::advanceWallClock(d.animationInterval());
     backends_->window.advanceClock(d.animationInterval());
-    d.stepFrame(draw);
-    if (draw) ++backends_->framesDrawn;
+    // A test looks at the frame it stopped on, never at those on the way: software drawing
+    // costs far more than a frame's update, so only the last frame of a step is drawn.
+    const bool drawThis = draw && i == frames - 1;
+    d.stepFrame(drawThis);
+    if (drawThis) ++backends_->framesDrawn;
   }
   if (draw && frames > 0) backends_->frame.clear();
 }

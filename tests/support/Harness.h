@@ -3,7 +3,9 @@
 //
 // Each Harness has its own temporary settings store and data folder (removed at the end), pins
 // the wall clock and advances it by one frame interval per frame, and resets the director and
-// the engine singletons when it goes, so tests never leak into each other.
+// the engine singletons when it goes, so tests never leak into each other. Singletons above the
+// engine (the game's) are started afresh by the steps their test program adds once with
+// addFreshStartStep.
 //
 //   pc::test::Harness h;                       // 720 x 1280, design 720 x 1280
 //   h.runScene(MyScene::create());
@@ -17,6 +19,7 @@
 // then the authored ones. Touch positions are design points (origin bottom-left, y up).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +48,8 @@ struct HarnessOptions {
   // Searched before the generated and authored resources; relative names are taken under
   // tests/fixtures ("levels" -> tests/fixtures/levels). Empty = no fixture folder.
   std::string fixtureFolder;
-  // Draw every frame with the software renderer so screenshot() works (slower).
+  // Draw with the software renderer so screenshot() and pixelAt() work (slower); the last frame
+  // of each step is drawn.
   bool screenshots = false;
   WallTime wallClockStart{1700000000, 0};
   // Echo log lines to standard error as well as capturing them.
@@ -59,6 +63,11 @@ class Harness {
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
+
+  // Adds work every later harness does as it starts, once its fresh store is open: a program's
+  // tests run in any order in one process, so state the engine does not own must start afresh
+  // too. Steps run in the order they were added.
+  static void addFreshStartStep(std::function<void()> step);
 
   Director& director();
   HeadlessWindow& window();

@@ -22,12 +22,11 @@ for tool in Xvfb xdotool scrot; do
   fi
 done
 mkdir -p "$out"
-rm -f "$out"/*.png
+rm -f "$out"/*.png "$out"/game-attempt-*.log
 
 # The design is 720 x 1280 points; the window is 540 x 960 pixels, so one point is 0.75 pixels.
 readonly W=540 H=960
 data=$(mktemp -d)
-mkdir -p "$data/progress"
 xvfb_pid="" game_pid=""
 cleanup() {
   local status=$?
@@ -50,27 +49,63 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "window test: Xvfb did not start on $display"; exit 1; }
 
-# A loaded machine can refuse the game its first connection to a server that has just started:
-# a game that ends before its window shows is started again, twice at most.
-window=""
-for attempt in 1 2 3; do
-  SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/progress" --resources "$fixtures" --windowed ${W}x${H} \
-    >"$out/game.log" 2>&1 &
-  game_pid=$!
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
+# Why a start failed: how the game ended (or that it ran on without a window), whether the
+# display still answers, and the end of the game's log, kept as game-attempt-N.log.
+report_failed_start() {
+  local attempt=$1 ended=$2 status=$3
+  cp "$out/game.log" "$out/game-attempt-$attempt.log"
+  echo "window test: start $attempt of 3: the game's window did not show"
+  if [ "$ended" = yes ]; then
+    echo "  the game ended with exit status $status"
+  else
+    echo "  the game ran for 20 s without a window and was stopped"
+  fi
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "  Xvfb has ended; the end of its log:"
+    tail -n 10 "$out/xvfb.log" | sed 's/^/    /'
+  elif xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "  the display $DISPLAY answers"
+  else
+    echo "  the display $DISPLAY does not answer"
+  fi
+  echo "  the end of the game's log ($out/game-attempt-$attempt.log):"
+  if [ -s "$out/game.log" ]; then tail -n 25 "$out/game.log" | sed 's/^/    /'; else echo "    (empty)"; fi
+}
+
+# Starts the game on a fresh data folder and waits for its window; sets game_pid and window.
+# A loaded machine can refuse the game its first connection to a server that has just started
+# ("no display found"): a start whose window does not show is reported and tried again, three
+# starts in all. The game's exit status is read with `|| status=$?`: under `set -e` a bare
+# `wait` for a failed game would end the script before the next start.
+start_game() {
+  local attempt ended status
+  for attempt in 1 2 3; do
+    rm -rf "$data/progress" && mkdir -p "$data/progress"
+    SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/progress" --resources "$fixtures" --windowed ${W}x${H} \
+      >"$out/game.log" 2>&1 &
+    game_pid=$!
+    window=""
+    for _ in $(seq 200); do
+      window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+      [ -n "$window" ] && return 0
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    ended=yes
+    if kill -0 "$game_pid" 2>/dev/null; then
+      ended=no
+      kill "$game_pid" 2>/dev/null || true
+    fi
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    report_failed_start "$attempt" "$ended" "$status"
+    sleep 1
   done
-  [ -n "$window" ] && break
-  echo "window test: the game ended before its window showed (attempt $attempt):"; cat "$out/game.log"
-  wait "$game_pid" 2>/dev/null
-  game_pid=""
-  [ "$attempt" = 3 ] && exit 1
-  sleep 1
-done
-[ -n "$window" ] || { echo "window test: the game's window did not appear"; exit 1; }
+  echo "window test: the game's window did not show in 3 starts"
+  exit 1
+}
+start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 
 # Design point (x, y up from the bottom) to screen pixels.

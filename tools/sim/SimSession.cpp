@@ -15,6 +15,7 @@
 
 #include "ProgressKeys.h"
 #include "app/MainScene.h"
+#include "app/UIUtil.h"
 #include "board/ChainHint.h"
 #include "board/GameLayer.h"
 #include "board/ShockObj.h"
@@ -160,8 +161,10 @@ Session::Session(SessionOptions options)
   // Each session is a start of the game: a store never set up gets its first-run values.
   UserData::sharedUserData()->InitData();
   pc::Audio::shared().reset();
-  // Virtual wall clock too: it moves one frame interval per frame.
+  // Virtual wall clock too: it moves one frame interval per frame. It starts again, so the start
+  // times of an earlier session's sounds would hold back this one's.
   pc::setWallClock(pc::WallTime{options_.clockStart, 0});
+  UIUtil::sharedUIUtil()->clearSoundTimes();
 
   pc::Director& director = pc::Director::shared();
   director.reset();

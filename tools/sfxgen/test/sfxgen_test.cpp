@@ -2,6 +2,7 @@
 // the sound table decodes, is as short as its use needs, is neither clipped nor faint,
 // the removal pops climb in pitch and the music loops without a jump.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -200,8 +201,12 @@ std::string readBytes(const fs::path& path) {
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
+// A scratch folder of this process's own: the suite runs these tests side by side, each in its
+// own process, and once more all in one.
+fs::path scratchFolder() { return fs::path(SFXGEN_SCRATCH_DIR) / std::to_string(getpid()); }
+
 TEST(Sfxgen, WritesTheSameBytesOnEveryRun) {
-  const fs::path scratch = fs::path(SFXGEN_SCRATCH_DIR) / "again";
+  const fs::path scratch = scratchFolder() / "again";
   fs::remove_all(scratch);
   const std::string command = quoted(SFXGEN_EXECUTABLE) + " --out " + quoted(scratch) + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -211,17 +216,17 @@ TEST(Sfxgen, WritesTheSameBytesOnEveryRun) {
     ASSERT_FALSE(fresh.empty());
     EXPECT_TRUE(fresh == readBytes(kGenerated / e.path)) << "differs from the build's copy";
   }
-  fs::remove_all(scratch);
+  fs::remove_all(scratchFolder());
 }
 
 TEST(Sfxgen, RefusesAnOutputFolderThatIsAFile) {
-  const fs::path scratch = fs::path(SFXGEN_SCRATCH_DIR) / "not_a_folder";
+  const fs::path scratch = scratchFolder() / "not_a_folder";
   fs::create_directories(scratch.parent_path());
   std::ofstream(scratch) << "x";
   const std::string command = quoted(SFXGEN_EXECUTABLE) + " --out " + quoted(scratch) + " 2> /dev/null";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_EQ(readBytes(scratch), "x");
-  fs::remove(scratch);
+  fs::remove_all(scratchFolder());
 }
 
 }  // namespace
