@@ -119,7 +119,7 @@ void AnimalObj::InitObj() {
       break;
     case Colours:
       mainSprite_ = pc::Sprite::create("UI/GameUI/game_colours.png");
-      if (level > 1) initCage();
+      if (level > 1 || animalStateType == MovingCell) initCage();
       break;
     case Slime:
       initSlimeLooks();
@@ -154,7 +154,8 @@ void AnimalObj::initAnimalLooks(const SharedLooks::Pet& pet) {
   ears_->runAction(pc::act::forever(pc::act::sequence(
       {pc::act::delay(static_cast<float>(pause)), pc::act::animate(pet.earTwitch.get(), true)})));
 
-  if (level > 1) initCage();
+  // A moving cell always shows its cage: without it the pets would swap places unseen.
+  if (level > 1 || animalStateType == MovingCell) initCage();
   // A caged piece is no longer Changing (the cage rule above turned it into Cell).
   if (animalStateType == Changing) {
     // A draw that rounds up to 1.0 would name a sixth colour; it stays the last pet.
@@ -176,7 +177,7 @@ void AnimalObj::initBombLooks() {
   container_->addChild(levelLabel_, kZLabel);
 }
 
-// Cage of an animal or colours piece with Level > 1, and its strength label.
+// Cage of an animal or colours piece with Level > 1 or in a moving cell, and its strength label.
 void AnimalObj::initCage() {
   if (animalStateType == MovingCell) {
     cage_ = pc::Sprite::create("UI/GameUI/game_cell_move.png");

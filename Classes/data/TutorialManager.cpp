@@ -17,7 +17,9 @@ TutorialManager* TutorialManager::getInstance() {
 }
 
 const std::vector<int>& TutorialManager::tutorialLevels() {
-  static const std::vector<int> kLevels = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 121, 130};
+  // 45, 60, 75, 90 and 105 teach the mechanic each brings: moving cells, thick jelly, changing
+  // pets, strong stones and strong scarecrows.
+  static const std::vector<int> kLevels = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 45, 60, 75, 90, 105, 121, 130};
   return kLevels;
 }
 

@@ -1,6 +1,6 @@
 // The tutorial of a tutorial level: the steps of "JSON/tutorial_%04d.json" (which pieces may be
 // touched, the finger's path, the shortest chain, a message) and the pieces that start as
-// supergems. Only levels 1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 121 and 130 have one.
+// supergems. Only levels 1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 45, 60, 75, 90, 105, 121 and 130 have one.
 //
 //   TutorialManager* tm = TutorialManager::getInstance();
 //   tm->InitTutorialData(level);

@@ -15,7 +15,7 @@ TEST_F(Tutorial, OnlyTheListedLevelsReadAFile) {
   std::vector<int> withTutorial;
   for (int level = 0; level <= 200; ++level)
     if (TutorialManager::hasTutorial(level)) withTutorial.push_back(level);
-  EXPECT_EQ(withTutorial, (std::vector<int>{1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 121, 130}));
+  EXPECT_EQ(withTutorial, (std::vector<int>{1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 45, 60, 75, 90, 105, 121, 130}));
 
   TutorialManager* tm = TutorialManager::getInstance();
   tm->InitTutorialData(121);

@@ -106,7 +106,9 @@ TEST_F(PieceLooks, CageAndLabelOfCagedPieces) {
       {Colours, Normal, 3, Cell, "UI/GameUI/game_cell.png"},
       {G, Changing, 2, Cell, "UI/GameUI/game_cell.png"},
       {G, Normal, 1, Normal, nullptr},
-      {G, MovingCell, 1, MovingCell, nullptr},
+      // A moving cell always shows its cage, or its pet would swap places unseen.
+      {G, MovingCell, 1, MovingCell, "UI/GameUI/game_cell_move.png"},
+      {Colours, MovingCell, 1, MovingCell, "UI/GameUI/game_cell_move.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " state " << c.state << " level " << c.level);

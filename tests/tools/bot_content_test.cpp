@@ -1,5 +1,6 @@
 // The content guard: every level's recorded winning play (tools/levels/tuning.json, written by
-// the tuning) still wins, so a rule change that makes a level unwinnable fails the build.
+// the tuning: a seed and the persona it was tuned for) still wins, so a rule change that makes a
+// level unwinnable fails the build.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -15,6 +16,7 @@ namespace {
 struct RecordedWin {
   int level;
   long seed;
+  bot::Persona persona;
 };
 
 std::vector<RecordedWin> recordedWins() {
@@ -25,13 +27,15 @@ std::vector<RecordedWin> recordedWins() {
   std::istringstream in(text);
   std::vector<RecordedWin> wins;
   if (!Json::parseFromStream(builder, in, &root, &errors)) return wins;
-  for (const std::string& key : root.getMemberNames())
-    wins.push_back({std::stoi(key), root[key]["winningSeed"].asInt64()});
+  for (const std::string& key : root.getMemberNames()) {
+    const auto persona = bot::personaNamed(root[key].get("persona", "greedy").asString());
+    wins.push_back({std::stoi(key), root[key]["winningSeed"].asInt64(), persona.value_or(bot::Persona::Greedy)});
+  }
   return wins;
 }
 
 void PrintTo(const RecordedWin& win, std::ostream* out) {
-  *out << "level " << win.level << ", seed " << win.seed;
+  *out << "level " << win.level << ", seed " << win.seed << ", " << bot::personaName(win.persona);
 }
 
 class ContentGuard : public ::testing::TestWithParam<RecordedWin> {};
@@ -52,7 +56,7 @@ TEST(ContentStalemate, ARepairWhosePetFallsAwayIsRepairedAgain) {
 TEST_P(ContentGuard, TheRecordedWinStillWins) {
   const RecordedWin win = GetParam();
   if (win.seed < 0) GTEST_SKIP() << "no winning play recorded";
-  const bot::PlayResult result = bot::playLevel({win.level, bot::Persona::Greedy, win.seed, {}, {}, {}});
+  const bot::PlayResult result = bot::playLevel({win.level, win.persona, win.seed, {}, {}, {}});
   EXPECT_TRUE(result.won) << "level " << win.level << " seed " << win.seed << ": score " << result.score
                           << ", " << result.movesUsed << " moves";
 }

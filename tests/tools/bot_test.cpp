@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBotLevels =
-    std::string(PETCHAIN_FIXTURES_DIR) + "/levels/bot";  // 1: chains; 8: none at first
+    std::string(PETCHAIN_FIXTURES_DIR) +
+    "/levels/bot";  // 1: chains; 6: won at once; 8: none at first; 9: a trapped diamond
 const std::string kSceneLevels = std::string(PETCHAIN_FIXTURES_DIR) + "/levels/scene";
 
 std::set<std::vector<std::pair<int, int>>> asSet(const std::vector<board::Chain>& chains) {
@@ -113,6 +114,50 @@ TEST(BotChains, AFinderAndChooserKeptFromBoardToBoardSeeEachBoardAfresh) {
   }
 }
 
+// Plays greedy's choices through a game of shipped level 45 (a score level of 20 moves), asking
+// `human` on every board too; calls `check` with both choices.
+template <typename Check>
+void playAlongsideGreedy(bot::ChainChooser& human, int moves, Check check) {
+  sim::SessionOptions options;
+  options.level = 45;
+  const auto session = std::make_unique<sim::Session>(options);
+  session->start();
+  board::ChainFinder finder;
+  bot::ChainChooser greedy(bot::Persona::Greedy);
+  std::mt19937 greedyRandom(7), humanRandom(7);
+  for (int move = 0; move < moves && session->runUntilInputReady() && !session->levelEnded(); ++move) {
+    const board::ChainList& chains = finder.find(*session->board());
+    if (chains.empty()) break;
+    const std::size_t g = greedy.choose(chains, *session->board(), *session->scene(), greedyRandom);
+    const std::size_t h = human.choose(chains, *session->board(), *session->scene(), humanRandom);
+    check(chains, g, h);
+    const std::vector<sim::Cell> pick(chains[g].begin(), chains[g].end());
+    session->chain(pick);
+  }
+}
+
+TEST(BotHuman, WithoutLimitsOrNoiseItChoosesExactlyAsGreedy) {
+  bot::ChainChooser human(bot::Persona::Human,
+                          {.startsLooked = 0, .longestChain = 0, .noise = 0, .shortChainChance = 0});
+  int boards = 0;
+  playAlongsideGreedy(human, 12, [&](const board::ChainList&, std::size_t greedy, std::size_t chosen) {
+    EXPECT_EQ(chosen, greedy) << "board " << boards;
+    ++boards;
+  });
+  EXPECT_GE(boards, 5);
+}
+
+TEST(BotHuman, APersonsLimitsHold) {
+  const bot::HumanTraits traits{.startsLooked = 2, .longestChain = 4, .noise = 0.5, .shortChainChance = 0};
+  bot::ChainChooser human(bot::Persona::Human, traits);
+  int differs = 0;
+  playAlongsideGreedy(human, 12, [&](const board::ChainList& chains, std::size_t greedy, std::size_t chosen) {
+    EXPECT_LE(chains[chosen].size(), 4u);
+    if (chosen != greedy) ++differs;
+  });
+  EXPECT_GT(differs, 0);
+}
+
 TEST(BotStats, WilsonIntervalMatchesKnownValues) {
   struct Case {
     int wins, plays;
@@ -137,8 +182,10 @@ TEST(BotStats, SummaryOfPlays) {
     r.score = 100 * (i + 1);
     r.won = i >= 3 && i <= 8;
     r.stars = r.won ? (i >= 7 ? 3 : 1) : 0;
-    r.movesLeft = r.won ? i : 0;
-    r.movesUsed = 20 - r.movesLeft;
+    r.movesLeftAtGoal = r.won ? i : 0;
+    r.movesUsed = 20 - r.movesLeftAtGoal;
+    // Two lost plays had a diamond trapped for good, after moves 4 and 8.
+    if (i == 0 || i == 9) r.lostForGoodAt = i == 0 ? 4 : 8;
     plays.push_back(r);
   }
   const bot::LevelStats s = bot::summarise(plays);
@@ -221,6 +268,20 @@ TEST(BotPlay, ABoardWaitingForItsStalemateRepairIsNotStuck) {
   }
 }
 
+TEST(BotPlay, ItTellsTheMovesLeftAtTheObjectiveAndAPlayLostForGood) {
+  // Level 6: nine green pets and a target of 100 points: the first chain wins, four moves left
+  // before the bonus spends them.
+  const bot::PlayResult won = bot::playLevel({6, bot::Persona::Greedy, 1, {}, {kBotLevels}});
+  EXPECT_TRUE(won.won);
+  EXPECT_EQ(won.movesLeftAtGoal, 4);
+  EXPECT_EQ(won.lostForGoodAt, -1);
+  // Level 9: its only diamond starts above the middle of a gap it can never cross.
+  const bot::PlayResult lost = bot::playLevel({9, bot::Persona::Greedy, 1, {}, {kBotLevels}});
+  EXPECT_FALSE(lost.won);
+  EXPECT_EQ(lost.lostForGoodAt, 0);
+  EXPECT_EQ(lost.movesLeftAtGoal, 0);
+}
+
 TEST(BotPlay, GreedyBeatsRandomOnAScoreLevel) {
   // The fixture's score level rewards long chains: greedy plays them, random rarely does.
   long greedy = 0, random = 0;
@@ -241,11 +302,13 @@ TEST(BotPlay, ResultLineRoundTrips) {
   r.score = 45678;
   r.movesLeft = 3;
   r.movesUsed = 22;
+  r.movesLeftAtGoal = 5;
+  r.lostForGoodAt = 14;
   bot::PlayResult back;
   ASSERT_TRUE(bot::fromLine(bot::toLine(r), back));
   EXPECT_EQ(back.seed, r.seed);
   EXPECT_EQ(bot::toLine(back), bot::toLine(r));
-  EXPECT_FALSE(bot::fromLine("17 clever 1 1 0 2 100 3 22", back));
+  EXPECT_FALSE(bot::fromLine("17 clever 1 1 0 2 100 3 22 0 -1", back));
   EXPECT_FALSE(bot::fromLine("17 greedy 1", back));
 }
 

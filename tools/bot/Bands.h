@@ -1,4 +1,5 @@
-// Bands: the difficulty curve the levels are tuned to, checked on the greedy persona's win rates.
+// Bands: the difficulty curve the levels are tuned to, checked on one persona's win rates (the
+// report checks every persona it played; the levels are tuned for the human persona's).
 //
 //   every level           won at least 5 % of the time
 //   levels 1 to 10        at least 90 %

@@ -65,6 +65,8 @@ unsigned personaColour(Persona persona) {
       return 0x2e8b57;
     case Persona::Random:
       return 0x999999;
+    case Persona::Human:
+      return 0xc2185b;
   }
   return 0;
 }
@@ -139,7 +141,25 @@ void draw(cairo_t* cr, const std::vector<LevelStats>& stats, const LevelLabels& 
   text(cr, kLeft, 22, "Win rate per level", 18);
 
   // Each persona's curve: the interval as a bar, the rate as a dot joined by a line.
-  for (Persona persona : {Persona::Random, Persona::Careful, Persona::Greedy}) {
+  // The target curve the levels are tuned to.
+  if (!labels.targets.empty()) {
+    colour(cr, 0x000000, 0.7);
+    const double dash[] = {3, 3};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 1.5);
+    bool first = true;
+    for (const auto& [level, target] : labels.targets) {
+      if (level < f.firstLevel || level > f.lastLevel) continue;
+      if (first)
+        cairo_move_to(cr, f.x(level), Frame::y(target));
+      else
+        cairo_line_to(cr, f.x(level), Frame::y(target));
+      first = false;
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  for (Persona persona : {Persona::Random, Persona::Careful, Persona::Human, Persona::Greedy}) {
     std::vector<const LevelStats*> points;
     for (const LevelStats& s : stats)
       if (s.persona == persona) points.push_back(&s);
@@ -168,8 +188,13 @@ void draw(cairo_t* cr, const std::vector<LevelStats>& stats, const LevelLabels& 
     }
   }
   // Legend.
-  double lx = kWidth - kRight - 360;
-  for (Persona persona : {Persona::Greedy, Persona::Careful, Persona::Random}) {
+  double lx = kWidth - kRight - 580;
+  if (!labels.targets.empty()) {
+    colour(cr, 0x000000, 0.7);
+    text(cr, lx, 22, "- - target", 13);
+    lx += 110;
+  }
+  for (Persona persona : {Persona::Greedy, Persona::Human, Persona::Careful, Persona::Random}) {
     if (std::none_of(stats.begin(), stats.end(), [&](auto& s) { return s.persona == persona; })) continue;
     colour(cr, personaColour(persona));
     cairo_arc(cr, lx, 18, 4, 0, 6.2832);

@@ -6,7 +6,9 @@
 #include <random>
 
 #include "SimSession.h"
+#include "Traps.h"
 #include "board/GameLayer.h"
+#include "data/LevelManager.h"
 #include "engine/platform/InputRecording.h"
 #include "play/GameScene.h"
 
@@ -22,6 +24,18 @@ constexpr int kTapsBeforeGivingUp = 4;
 // Seconds of game time, and the step, a board without a chain is given for its stalemate check.
 constexpr double kStalemateWaitLimit = 10;
 constexpr double kStalemateWaitStep = 0.1;
+
+// Whether a diamond stands in a cell it can never leave towards the bottom row.
+bool diamondTrapped(const GameLayer& board, const std::vector<bool>& trapCells) {
+  for (int row = 0; row < board.boardHeight; ++row)
+    for (int col = 0; col < board.boardWidth; ++col) {
+      const size_t cell = static_cast<size_t>(row * board.boardWidth + col);
+      const AnimalObj* piece = board.animalAt(row, col);
+      if (cell < trapCells.size() && trapCells[cell] && piece && piece->getAnimalType() == Diamond)
+        return true;
+    }
+  return false;
+}
 
 }  // namespace
 
@@ -52,6 +66,11 @@ PlayResult playLevel(const PlayRequest& request) {
   std::vector<sim::Cell> picked;
   int refusals = 0, taps = 0;
   double stalemateWait = 0;
+  int movesAtStart = -1;
+  // Only a level that brings diamonds down can trap one.
+  std::vector<bool> trapCells;
+  if (LevelManager::getInstance()->GetLevelType() == ItemLevel)
+    trapCells = traps::diamondTrapCells(LevelManager::getInstance()->GetBoardCodes());
   while (!session.levelEnded()) {
     if (!session.runUntilInputReady()) {
       // Nothing takes input: a message waiting for a tap, or a board that never settles.
@@ -65,6 +84,9 @@ PlayResult playLevel(const PlayRequest& request) {
     if (session.levelEnded()) break;
     GameScene* play = session.scene();
     GameLayer* board = session.board();
+    if (movesAtStart < 0) movesAtStart = play->movesLeft;
+    if (result.lostForGoodAt < 0 && !trapCells.empty() && diamondTrapped(*board, trapCells))
+      result.lostForGoodAt = result.movesUsed;
     const board::ChainList& chains = finder.find(*board);
     if (chains.empty()) {
       // The board may take touches again before its stalemate check has looked at it (the check
@@ -95,6 +117,9 @@ PlayResult playLevel(const PlayRequest& request) {
     ++result.movesUsed;
     refusals = 0;
     taps = 0;
+    if (session.scene() && session.scene()->outcome != GameScene::Outcome::Playing &&
+        session.scene()->outcome != GameScene::Outcome::Lost && result.movesLeftAtGoal == 0)
+      result.movesLeftAtGoal = movesAtStart - result.movesUsed;
   }
   // The end-of-level bonus runs after the objective is met; the final score includes it.
   session.runUntilInputReady(120);
@@ -103,22 +128,25 @@ PlayResult playLevel(const PlayRequest& request) {
     result.stars = play->stars;
     result.score = play->score;
     result.movesLeft = play->movesLeft;
+    if (!result.won) result.movesLeftAtGoal = 0;
   }
   return result;
 }
 
 std::string toLine(const PlayResult& r) {
-  char line[160];
-  std::snprintf(line, sizeof line, "%d %s %" PRId64 " %d %d %d %d %d %d", r.level, personaName(r.persona),
-                r.seed, r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed);
+  char line[192];
+  std::snprintf(line, sizeof line, "%d %s %" PRId64 " %d %d %d %d %d %d %d %d", r.level,
+                personaName(r.persona), r.seed, r.won, r.stuck, r.stars, r.score, r.movesLeft, r.movesUsed,
+                r.movesLeftAtGoal, r.lostForGoodAt);
   return line;
 }
 
 bool fromLine(const std::string& line, PlayResult& r) {
   char persona[16] = {};
   int won = 0, stuck = 0;
-  if (std::sscanf(line.c_str(), "%d %15s %" SCNd64 " %d %d %d %d %d %d", &r.level, persona, &r.seed, &won,
-                  &stuck, &r.stars, &r.score, &r.movesLeft, &r.movesUsed) != 9)
+  if (std::sscanf(line.c_str(), "%d %15s %" SCNd64 " %d %d %d %d %d %d %d %d", &r.level, persona, &r.seed,
+                  &won, &stuck, &r.stars, &r.score, &r.movesLeft, &r.movesUsed, &r.movesLeftAtGoal,
+                  &r.lostForGoodAt) != 11)
     return false;
   const auto named = personaNamed(persona);
   if (!named) return false;

@@ -33,8 +33,10 @@ struct PlayResult {
   bool stuck = false;  // the game stopped taking input before the level ended
   int stars = 0;
   int score = 0;
-  int movesLeft = 0;
+  int movesLeft = 0;        // at the end, after the end-of-level bonus has spent them
+  int movesLeftAtGoal = 0;  // when the objective was met, before the bonus; 0 when not won
   int movesUsed = 0;
+  int lostForGoodAt = -1;  // the move after which a diamond sat trapped for good, -1 when none did
 };
 
 PlayResult playLevel(const PlayRequest& request);

@@ -30,29 +30,55 @@ LevelLabels LevelLabels::fromResources(const std::vector<int>& levels) {
   return labels;
 }
 
+bool LevelLabels::readTargets(const std::string& tuningPath) {
+  std::ifstream in(tuningPath, std::ios::binary);
+  Json::Value root;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return false;
+  for (const std::string& key : root.getMemberNames()) {
+    const Json::Value& target = root[key]["target"];
+    if (target.isNumeric()) targets[std::atoi(key.c_str())] = target.asDouble();
+  }
+  return true;
+}
+
+namespace {
+
+// The bands each persona's levels miss, by persona and level.
+std::map<Persona, std::map<int, std::string>> missesByPersona(const std::vector<LevelStats>& stats) {
+  std::map<Persona, std::map<int, std::string>> misses;
+  for (const LevelStats& s : stats)
+    if (!misses.count(s.persona)) misses[s.persona] = bandMisses(stats, s.persona, kLevelsPerArea);
+  return misses;
+}
+
+}  // namespace
+
 std::string reportCsv(const std::vector<LevelStats>& stats) {
   std::ostringstream out;
   out << "level,persona,plays,wins,win_rate,win_low95,win_high95,stars0,stars1,stars2,stars3,"
          "mean_moves_left_on_win,mean_moves_used,score_q1,score_median,score_q3,winning_seed,stuck,"
-         "suggested_star1,suggested_star2,suggested_star3,band_misses\n";
-  const std::map<int, std::string> misses = bandMisses(stats, Persona::Greedy, kLevelsPerArea);
+         "suggested_star1,suggested_star2,suggested_star3,lost_for_good,mean_move_lost_for_good,band_"
+         "misses\n";
+  auto misses = missesByPersona(stats);
   char line[768];
   for (const LevelStats& s : stats) {
     std::snprintf(line, sizeof line,
                   "%d,%s,%d,%d,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.2f,%.2f,%d,%d,%d,%" PRId64
-                  ",%d,%d,%d,%d,\"%s\"\n",
+                  ",%d,%d,%d,%d,%d,%.2f,\"%s\"\n",
                   s.level, personaName(s.persona), s.plays, s.wins, s.winRate, s.winLow, s.winHigh,
                   s.starShare[0], s.starShare[1], s.starShare[2], s.starShare[3], s.meanMovesLeftOnWin,
                   s.meanMovesUsed, s.scoreQuartiles[0], s.scoreQuartiles[1], s.scoreQuartiles[2],
                   s.winningSeed, s.stuck, s.suggestedStars[0], s.suggestedStars[1], s.suggestedStars[2],
-                  s.persona == Persona::Greedy ? misses.at(s.level).c_str() : "");
+                  s.lostForGood, s.meanMoveLostForGood, misses[s.persona].at(s.level).c_str());
     out << line;
   }
   return out.str();
 }
 
 std::string reportJson(const std::vector<LevelStats>& stats) {
-  const std::map<int, std::string> misses = bandMisses(stats, Persona::Greedy, kLevelsPerArea);
+  auto misses = missesByPersona(stats);
   Json::Value levels(Json::arrayValue);
   for (const LevelStats& s : stats) {
     Json::Value entry;
@@ -70,7 +96,9 @@ std::string reportJson(const std::vector<LevelStats>& stats) {
     entry["winningSeed"] = Json::Int64(s.winningSeed);
     entry["stuck"] = s.stuck;
     for (int t : s.suggestedStars) entry["suggestedStarScores"].append(t);
-    if (s.persona == Persona::Greedy) entry["bandMisses"] = misses.at(s.level);
+    entry["lostForGood"] = s.lostForGood;
+    entry["meanMoveLostForGood"] = s.meanMoveLostForGood;
+    entry["bandMisses"] = misses[s.persona].at(s.level);
     levels.append(entry);
   }
   Json::Value root;

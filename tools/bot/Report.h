@@ -4,6 +4,7 @@
 //   bot::writeReport("build/bot-report", stats, bot::LevelLabels::fromResources(180));
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@ namespace bot {
 constexpr int kLevelsPerArea = 20;
 
 struct LevelLabels {
-  std::set<int> tutorials;  // levels that play a tutorial
-  std::set<int> boosts;     // levels that introduce a boost
+  std::set<int> tutorials;        // levels that play a tutorial
+  std::set<int> boosts;           // levels that introduce a boost
+  std::map<int, double> targets;  // the win rate each level is tuned to, drawn as the target curve
   // Tutorial levels are those with a tutorial file; boost levels those of the start dialogs'
   // boost table.
   static LevelLabels fromResources(const std::vector<int>& levels);
+  // The "target" of every level in the tuning record (tools/levels/tuning.json); false when the
+  // file cannot be read.
+  bool readTargets(const std::string& tuningPath);
 };
 
 // Writes the four files into `folder` (created when missing); false with a message on error.

@@ -38,16 +38,20 @@ LevelStats summarise(const std::vector<PlayResult>& plays) {
   stats.plays = static_cast<int>(plays.size());
   std::vector<int> scores, winningScores;
   scores.reserve(plays.size());
-  double movesLeftOnWins = 0, movesUsed = 0;
+  double movesLeftOnWins = 0, movesUsed = 0, lostAt = 0;
   for (const PlayResult& play : plays) {
     scores.push_back(play.score);
     movesUsed += play.movesUsed;
     stats.starShare[std::clamp(play.stars, 0, 3)] += 1;
     if (play.stuck) ++stats.stuck;
+    if (!play.won && play.lostForGoodAt >= 0) {
+      ++stats.lostForGood;
+      lostAt += play.lostForGoodAt;
+    }
     if (!play.won) continue;
     ++stats.wins;
     winningScores.push_back(play.score);
-    movesLeftOnWins += play.movesLeft;
+    movesLeftOnWins += play.movesLeftAtGoal;
     if (stats.winningSeed < 0 || play.seed < stats.winningSeed) stats.winningSeed = play.seed;
   }
   for (double& share : stats.starShare) share /= stats.plays;
@@ -55,6 +59,7 @@ LevelStats summarise(const std::vector<PlayResult>& plays) {
   wilsonInterval(stats.wins, stats.plays, stats.winLow, stats.winHigh);
   stats.meanMovesLeftOnWin = stats.wins ? movesLeftOnWins / stats.wins : 0;
   stats.meanMovesUsed = movesUsed / stats.plays;
+  stats.meanMoveLostForGood = stats.lostForGood ? lostAt / stats.lostForGood : 0;
   std::sort(scores.begin(), scores.end());
   stats.scoreQuartiles[0] = percentile(scores, 0.25);
   stats.scoreQuartiles[1] = percentile(scores, 0.5);

@@ -17,7 +17,9 @@ struct LevelStats {
   double winRate = 0;
   double winLow = 0, winHigh = 0;      // 95 % Wilson score interval of the win rate
   double starShare[4] = {0, 0, 0, 0};  // share of plays ending with 0..3 stars
-  double meanMovesLeftOnWin = 0;
+  double meanMovesLeftOnWin = 0;       // when the objective was met, before the bonus
+  int lostForGood = 0;                 // lost plays in which a diamond was trapped for good
+  double meanMoveLostForGood = 0;      // the move after which it was, on average
   double meanMovesUsed = 0;
   int scoreQuartiles[3] = {0, 0, 0};  // 25th, 50th and 75th percentile of the final score
   int64_t winningSeed = -1;           // the lowest seed that won, -1 when none did

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   app.add_option("--plays", plays, "Plays per level and persona (default 1000)")
       ->check(CLI::Range(1, 1000000));
   app.add_option("--persona", personaText,
-                 "random, greedy or careful, or a comma-separated list (default greedy)");
+                 "random, greedy, careful or human, or a comma-separated list (default greedy)");
   app.add_option("--seed", seed, "Seed of the first play; play i uses seed + i (default 1)");
   app.add_option("--boosts", boostText, "Boosts taken into every level: any of life,super,color");
   app.add_option("--jobs", jobs, "Worker processes (default: the number of cores)")
@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
          "--record", recordFolder,
          "Record every play's input in this folder (level-N-persona-seed.rec), for petchain-sim --replay")
       ->check(CLI::ExistingDirectory);
+  std::string targetsFile;
+  app.add_option("--targets", targetsFile,
+                 "Tuning record whose per-level targets the plot draws (tuning.json)")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   pc::setLogEchoEnabled(false);
@@ -98,7 +102,7 @@ int main(int argc, char** argv) {
   std::vector<bot::Persona> personas;
   std::string bad;
   if (!parsePersonas(personaText, personas, bad)) {
-    std::fprintf(stderr, "petchain-bot: unknown persona \"%s\" (expected random, greedy or careful)\n",
+    std::fprintf(stderr, "petchain-bot: unknown persona \"%s\" (expected random, greedy, careful or human)\n",
                  bad.c_str());
     return 2;
   }
@@ -140,7 +144,12 @@ int main(int argc, char** argv) {
   std::vector<bot::LevelStats> stats;
   for (const auto& [key, results] : byLevel) stats.push_back(bot::summarise(results));
   std::string error;
-  if (!bot::writeReport(reportFolder, stats, bot::LevelLabels::fromResources(levels), error)) {
+  bot::LevelLabels labels = bot::LevelLabels::fromResources(levels);
+  if (!targetsFile.empty() && !labels.readTargets(targetsFile)) {
+    std::fprintf(stderr, "petchain-bot: cannot read the targets of %s\n", targetsFile.c_str());
+    return 2;
+  }
+  if (!bot::writeReport(reportFolder, stats, labels, error)) {
     std::fprintf(stderr, "petchain-bot: %s\n", error.c_str());
     return 1;
   }

@@ -7,6 +7,7 @@ the same table always gives the same files. Levels 1 to 6 are hand-made and left
 
     tools/levels/design.py                 # writes Resources/JSON/level_0007.json .. level_0180.json
     tools/levels/design.py --only 31-40    # just these
+    tools/levels/design.py --check build/default/tools/lint/petchain-lint   # and list their traps
 
 Move limits and star thresholds start from rough guesses here; tools/levels/tune.py sets them from
 the playing bot's results and writes them into tools/levels/tuning.json, which this script reads
@@ -14,8 +15,10 @@ back, so re-running the design keeps the tuned numbers.
 """
 
 import argparse
+import functools
 import json
 import random
+import subprocess
 import sys
 from pathlib import Path
 
@@ -28,7 +31,9 @@ LEVELS_PER_AREA = 20
 FIRST_DESIGNED = 7
 LAST_LEVEL = 180
 
-# Board shapes: '.' a plain cell, ' ' no cell, 'W' a wall cell, 'E' a cell that starts empty.
+# Board shapes: '.' a plain cell, ' ' no cell, 'W' a wall cell (falls pass over it).
+# Every shape gives each cell a way down to the bottom row, by a fall, a diagonal slide or a portal,
+# so that no diamond can come to rest where it never leaves (the linter's trap check).
 SHAPES = {
     "rect": ["......."] * 9,
     "notched": [" ..... "] + ["......."] * 7 + [" ..... "],
@@ -37,18 +42,31 @@ SHAPES = {
     "ring": [".......", ".......", "..   ..", "..   ..", "..   ..", ".......", ".......", ".......", "......."],
     "pillars": [".......", ".......", ".W...W.", ".......", "...W...", ".......", ".W...W.", ".......", "......."],
     "towers": ["... ...", "... ...", "... ...", ".......", ".......", ".......", ".......", "... ...", "... ..."],
-    "stairs": [".......", ".......", ".......", ".......", "...... ", "....   ", "....   ", "...    ", "...    "],
-    "plus": ["  ...  ", "  ...  ", ".......", ".......", ".......", ".......", ".......", "  ...  ", "  ...  "],
+    "stairs": [".......", ".......", ".......", ".......", "...... ", ".....  ", "....   ", "...    ", "...    "],
+    # The plus's lower wings slide down through the row under them; portals feed its upper wings.
+    "plus": ["  ...  ", "  ...  ", ".......", ".......", ".......", ".......", ".......", " ..... ", "  ...  "],
     "bowl": [".......", ".......", ".......", ".......", ".......", ".......", " ..... ", "  ...  ", "   .   "],
     "walls": [".......", ".......", "W.....W", ".......", "..W.W..", ".......", "W.....W", ".......", "......."],
     "split": [".......", ".......", ".......", "...W...", "...W...", "...W...", ".......", ".......", "......."],
+    "bridges": [".......", ".......", ".......", ".......", ". . . .", ". . . .", ".......", ".......", "......."],
 }
 
 # The shapes a level may use, by the level where each first appears.
 SHAPES_FROM = {
     "rect": 1, "notched": 6, "octagon": 8, "pillars": 11, "hourglass": 14, "walls": 16, "bowl": 18,
-    "ring": 21, "towers": 26, "plus": 33, "split": 38, "stairs": 44,
+    "ring": 21, "towers": 22, "plus": 33, "split": 38, "stairs": 44, "bridges": 131,
 }
+
+# Shapes whose gaps only portals cross: they always have them (an entry above each gap, its exit
+# below). The plus's upper wings are fed by the pairs written out here; the towers' middle column
+# gets its portal on the levels that plan portals.
+PORTALS_ACROSS_GAPS = {"ring", "bridges"}
+SHAPE_PORTALS = {"plus": [((0, 2), (2, 0)), ((0, 4), (2, 6))], "towers": [((2, 2), (3, 3))]}
+ALWAYS_PORTALS = PORTALS_ACROSS_GAPS | {"plus"}
+
+# Digging levels scroll their rows in: the rows below the board repeat the shape's rows, so the
+# walls go on as the board digs down. Only shapes without holes keep every scrolled row whole.
+DIGGING_SHAPES = ["rect", "pillars", "walls", "split"]
 
 # Mechanics in the order the game teaches them: the level that introduces each one.
 MECHANICS_FROM = {
@@ -57,7 +75,7 @@ MECHANICS_FROM = {
     "strongscarecrows": 105, "bombs": 121, "slime": 130,
 }
 
-TUTORIAL_LEVELS = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 121, 130}
+TUTORIAL_LEVELS = {1, 2, 3, 4, 5, 7, 10, 20, 21, 31, 45, 60, 75, 90, 105, 121, 130}
 BOOST_LEVELS = {12: "preBoostSupergems", 19: "preBoostThreeMoves", 24: "preBoostColorSplash"}
 
 # What each level introduced by a mechanic is about; other levels mix what is known.
@@ -72,6 +90,11 @@ FEATURED = {
     # Bombs' mud over jelly on this narrow board walled the jelly in for good: no bombs here.
     173: ("jelly", ["portals", "changing", "stones"]),
 }
+
+# Levels won too often even with the fewest moves the tuning allows (5) grow their objective
+# instead, by this many recipe steps or cage hit points; one won too rarely even with the most
+# (80) shrinks it.
+HARDER = {13: 1, 39: 1, 158: 2, 169: 2, 159: -1}
 
 # Mechanics that a level of any objective may add; the others are objectives (jelly, diamonds,
 # cages, recipe, digging) or make a known obstacle stronger from their level on.
@@ -98,6 +121,22 @@ TUTORIALS = {
     31: {"shape": "rect", "objective": "digging", "mechanics": [],
          "fixed": [(7, 3, "X", "D"), (8, 2, "X", "P"), (8, 3, "X", "P"), (8, 4, "X", "P")],
          "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_31_1"), ("tap", "tut_31_2")]},
+    # One step each where a mechanic first appears: the finger draws a chain that shows it at work.
+    45: {"shape": "rect", "objective": "score", "mechanics": ["moving"],
+         "fixed": [(8, 2, "X", "G"), (8, 3, "X", "GM"), (8, 4, "X", "G")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [], "tut_45_1")]},
+    60: {"shape": "hourglass", "objective": "jelly", "mechanics": [],
+         "fixed": [(8, 2, "J2", "P"), (8, 3, "J3", "P"), (8, 4, "J2", "P")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [], "tut_60_1")]},
+    75: {"shape": "bowl", "objective": "score", "mechanics": ["changing"],
+         "fixed": [(6, 3, "X", "@C"), (7, 2, "X", "R"), (7, 3, "X", "R"), (7, 4, "X", "R")],
+         "steps": [("chain", [(7, 2), (7, 3), (7, 4)], [(6, 3)], "tut_75_1")]},
+    90: {"shape": "plus", "objective": "score", "mechanics": ["stones", "portals"],
+         "fixed": [(7, 3, "A", "D3"), (8, 2, "X", "B"), (8, 3, "X", "B"), (8, 4, "X", "B")],
+         "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_90_1")]},
+    105: {"shape": "split", "objective": "digging", "mechanics": [],
+          "fixed": [(7, 3, "X", "D2"), (8, 2, "X", "G"), (8, 3, "X", "G"), (8, 4, "X", "G")],
+          "steps": [("chain", [(8, 2), (8, 3), (8, 4)], [(7, 3)], "tut_105_1")]},
     121: {"shape": "rect", "objective": "score", "mechanics": ["bombs"],
           "fixed": [], "steps": [("tap", "tut_121_1")]},
     130: {"shape": "rect", "objective": "score", "mechanics": ["slime"],
@@ -115,10 +154,11 @@ def known(table, level):
 
 
 class Board:
-    """A visible board of W x H cells plus `extra` rows below it (digging levels)."""
+    """A visible board of W x H cells plus `extra` rows below it (digging levels), which repeat the
+    shape's rows."""
 
     def __init__(self, shape, extra=0):
-        rows = SHAPES[shape] + ["......."] * extra
+        rows = SHAPES[shape] + [SHAPES[shape][i % H] for i in range(extra)]
         self.tiles = [["X" if ch == "." else "W" if ch == "W" else "E" if ch == "E" else "" for ch in row]
                       for row in rows]
         self.pieces = [["@" if t == "X" else " " for t in row] for row in self.tiles]
@@ -170,19 +210,68 @@ def choose(level, rng):
     return objective, picked
 
 
-def shape_for(level, objective, mechanics, rng):
-    if level in TUTORIALS:
-        return TUTORIALS[level]["shape"]
+def with_portals(shape, mechanics):
+    """The mechanics of a level on `shape`: a shape that always has portals adds them."""
+    if shape in ALWAYS_PORTALS and "portals" not in mechanics:
+        return mechanics + ["portals"]
+    if shape not in ALWAYS_PORTALS and shape not in SHAPE_PORTALS:
+        return [m for m in mechanics if m != "portals"]
+    return mechanics
+
+
+def shape_choices(level, objective, mechanics, rng):
+    """The shapes a level may have, the likeliest first."""
     if objective == "digging":
-        return "rect"
-    if "portals" in mechanics:
-        return rng.choice(["ring", "towers", "plus"])
+        shapes = [s for s in DIGGING_SHAPES if SHAPES_FROM[s] <= level]
+        start = (level * 3) % len(shapes)
+        return shapes[start:] + shapes[:start]
     shapes = [s for s, first in SHAPES_FROM.items() if first <= level]
-    return shapes[(level * 5 + 3) % len(shapes)]
+    start = (level * 5 + 3) % len(shapes)
+    shapes = shapes[start:] + shapes[:start]
+    if "portals" in mechanics:
+        # A shape with portals first; the others (which drop them) when none is fresh.
+        portals = [s for s in ("ring", "towers", "plus", "bridges") if SHAPES_FROM[s] <= level]
+        start = rng.randrange(len(portals))
+        return portals[start:] + portals[:start] + [s for s in shapes if s not in portals]
+    return shapes
 
 
-def add_portals(board, rng):
-    """Portal pairs that carry pieces over a gap: an entry above each hole column, its exit below."""
+@functools.lru_cache(maxsize=1)
+def plan_levels():
+    """The objective, mechanics and shape of every designed level, in order. No two levels in a
+    row share a shape, and no two levels share all three (they would play alike): a level takes
+    the first of its shapes that keeps both."""
+    plans, seen, previous = {}, set(), None
+    for level in range(FIRST_DESIGNED, LAST_LEVEL + 1):
+        rng = random.Random(1000 + level)
+        objective, mechanics = choose(level, rng)
+        if level in TUTORIALS:
+            shape = TUTORIALS[level]["shape"]
+            plans[level] = (objective, with_portals(shape, mechanics), shape)
+        else:
+            after = TUTORIALS.get(level + 1, {}).get("shape")
+            choices = shape_choices(level, objective, mechanics, rng)
+
+            def fits(shape, fresh):
+                signature = (objective, shape, tuple(sorted(with_portals(shape, mechanics))))
+                return shape not in (previous, after) and (not fresh or signature not in seen)
+
+            shape = next((s for s in choices if fits(s, True)), None) or next(
+                (s for s in choices if fits(s, False)), choices[0])
+            plans[level] = (objective, with_portals(shape, mechanics), shape)
+        objective, mechanics, shape = plans[level]
+        seen.add((objective, shape, tuple(sorted(mechanics))))
+        previous = shape
+    return plans
+
+
+def add_portals(board, shape):
+    """Portal pairs that carry pieces over a gap: an entry above each hole column, its exit below;
+    or the shape's own pairs."""
+    if shape in SHAPE_PORTALS:
+        for (r, c), (exit_r, exit_c) in SHAPE_PORTALS[shape]:
+            board.tiles[r][c] = "X>%d,%d" % (exit_c, board.rows - 1 - exit_r)
+        return
     for c in range(W):
         column = [board.tiles[r][c] for r in range(H)]
         for r in range(1, H - 1):
@@ -217,7 +306,7 @@ def add_cages(board, rng, level):
     cells = place(rng, board.plain(range(1, H)), count)
     for r, c in cells:
         colour = COLOURS[rng.randrange(5)]
-        board.pieces[r][c] = "%s%d" % (colour, rng.choice([3, 4, 4, 5]))
+        board.pieces[r][c] = "%s%d" % (colour, rng.choice([3, 4, 4, 5]) + HARDER.get(level, 0))
     return len(cells)
 
 
@@ -262,17 +351,16 @@ def boosts_for(level):
 
 
 def design(level, tuning):
-    rng = random.Random(1000 + level)
-    objective, mechanics = choose(level, rng)
-    shape = shape_for(level, objective, mechanics, rng)
+    objective, mechanics, shape = plan_levels()[level]
+    rng = random.Random(2000 + level)
     depth = 0
     if objective == "digging":
         depth = 6 + 2 * min(4, area(level)) + (2 if difficulty(level) > 0.7 else 0)
     board = Board(shape, depth)
     doc = {}
     extra_rows = board.rows - H
-    if "portals" in mechanics and objective != "digging":
-        add_portals(board, rng)
+    if "portals" in mechanics:
+        add_portals(board, shape)
 
     target = 0
     if objective == "jelly":
@@ -321,7 +409,7 @@ def design(level, tuning):
     elif objective == "digging":
         doc["diggingObjective"] = {"numberOfRowsUnderVisibleBoard": extra_rows}
     elif objective == "recipe":
-        steps = 2 + min(1, area(level) // 3)
+        steps = 2 + min(1, area(level) // 3) + HARDER.get(level, 0)
         recipes = []
         colours = [k for k, v in doc["gemSpawnChance"].items() if v > 0]
         for i in range(steps):
@@ -402,10 +490,22 @@ def parse_range(text):
     return range(int(text), int(text) + 1)
 
 
+def check_traps(lint, levels):
+    """Runs the linter over the written levels and prints every trap it finds (a cell a diamond
+    cannot leave, jelly nothing refills, ...); the number of problems found."""
+    files = [str(OUT / ("level_%04d.json" % level)) for level in levels]
+    run = subprocess.run([lint] + files, capture_output=True, text=True)
+    problems = run.stdout.splitlines()
+    for line in problems:
+        print(line)
+    return len(problems)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--only", help="levels N or A-B (default: every designed level)")
     parser.add_argument("--list", action="store_true", help="print each level's objective and mechanics")
+    parser.add_argument("--check", metavar="LINT", help="the petchain-lint executable: list the traps of the levels written")
     args = parser.parse_args()
     tuning = json.loads(TUNING.read_text()) if TUNING.exists() else {}
     levels = parse_range(args.only) if args.only else range(FIRST_DESIGNED, LAST_LEVEL + 1)
@@ -418,6 +518,8 @@ def main():
             write_tutorial(level)
         if args.list:
             print("%3d %-9s %-10s %s" % (level, objective, shape, " ".join(mechanics)))
+    if args.check and check_traps(args.check, [level for level in levels if level >= FIRST_DESIGNED]):
+        return 1
     return 0
 
 

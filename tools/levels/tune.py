@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Tunes the levels with the playing bot.
 
-For every level it looks for the move limit at which the greedy persona wins as often as the
-difficulty curve asks (see target_rate), then sets the star thresholds from the scores of the
-winning plays: one star for any win, two for the median win, three for the top tenth. The
-results go into tools/levels/tuning.json (moves, stars, the measured win rate and one winning
-seed per level); design.py reads them back, and the test suite replays every winning seed.
+For every level it looks for the move limit (on score levels: the target score) at which the
+tuned persona (human by default: a player with a person's limits) wins as often as the
+difficulty curve asks (see target_rate), then sets the star thresholds from the scores of its
+winning plays: one star for any win, two for the median win, three for the top tenth. The final
+round also plays every level with greedy, which must win it at least as often. The results go
+into tools/levels/tuning.json (moves, stars, both win rates, the target and one winning seed of
+the tuned persona per level); design.py reads them back, and the test suite replays every
+winning seed with that persona.
 
-    tools/levels/tune.py --bot build/default/tools/bot/petchain-bot            # every level
+    tools/levels/tune.py --bot build/default/tools/bot/petchain-bot --jobs 6   # every level
     tools/levels/tune.py --bot ... --only 21-40 --plays 300 --final 1000
 """
 
@@ -27,8 +30,9 @@ LEVEL_DIR = design.OUT
 
 
 def target_rate(level):
-    """The greedy win rate a level is tuned to: a sawtooth that rises in difficulty through each
-    area, with a breather after its middle and the area's last level the hardest."""
+    """The win rate a level is tuned to (for the tuned persona): a sawtooth that rises in
+    difficulty through each area, with a breather after its middle and the area's last level the
+    hardest."""
     if level <= 10:
         return 0.95
     position = (level - 1) % design.LEVELS_PER_AREA + 1
@@ -60,23 +64,32 @@ def write_score_target(level, target):
     design.write_level(level, doc)
 
 
-def next_target(target, rate, goal):
-    """Score levels are tuned by their target: a fifth more or less per round while far off."""
+def next_target(target, rate, goal, bounds):
+    """Score levels are tuned by their target: a fifth more or less per round while far off, and
+    once a target too easy and one too hard are known, halfway between them (a steep level would
+    otherwise swing between two targets from round to round). `bounds` keeps the two."""
     gap = goal - rate
     if abs(gap) < 0.04:
         return target
+    if gap > 0:
+        bounds["hard"] = min(bounds.get("hard", target), target)
+    else:
+        bounds["easy"] = max(bounds.get("easy", target), target)
+    if "hard" in bounds and "easy" in bounds:
+        return int(round((bounds["hard"] + bounds["easy"]) / 2, -2))
     factor = 1 + min(0.25, abs(gap) * 0.6)
     return int(round(target / factor if gap > 0 else target * factor, -2))
 
 
-def run_bot(bot, levels, plays, jobs, seed):
-    """Plays the levels; the report's greedy entries by level."""
+def run_bot(bot, levels, plays, jobs, seed, persona):
+    """Plays the levels; the report's entries of the persona by level."""
     with tempfile.TemporaryDirectory() as folder:
         results = {}
         # The bot takes one range at a time: consecutive runs of levels share one call.
         for first, last in runs(levels):
             subprocess.run([bot, "--level", "%d-%d" % (first, last), "--plays", str(plays), "--jobs", str(jobs),
-                            "--seed", str(seed), "--report", folder], check=True, stdout=subprocess.DEVNULL)
+                            "--seed", str(seed), "--persona", persona, "--report", folder], check=True,
+                           stdout=subprocess.DEVNULL)
             report = json.loads((Path(folder) / "report.json").read_text())
             for entry in report["levels"]:
                 results[entry["level"]] = entry
@@ -128,6 +141,7 @@ def main():
     parser.add_argument("--final", type=int, default=1000, help="plays per level for the final figures")
     parser.add_argument("--rounds", type=int, default=6, help="search rounds")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--persona", default="human", help="the persona the curve is tuned for (default human)")
     args = parser.parse_args()
 
     tuning = json.loads(design.TUNING.read_text()) if design.TUNING.exists() else {}
@@ -136,16 +150,17 @@ def main():
     moves = {level: read_level(level)["moveLimitObjective"]["moveLimit"] for level in levels}
 
     pending = list(levels)
+    bounds = {level: {} for level in levels}
     for round_number in range(args.rounds):
         if not pending:
             break
-        results = run_bot(args.bot, pending, args.plays, args.jobs, 1 + 100000 * round_number)
+        results = run_bot(args.bot, pending, args.plays, args.jobs, 1 + 100000 * round_number, args.persona)
         still = []
         for level in pending:
             rate = results[level]["winRate"]
             if score_target(level) > 0:
                 target = score_target(level)
-                proposal = next_target(target, rate, target_rate(level))
+                proposal = next_target(target, rate, target_rate(level), bounds[level])
                 print("round %d level %3d target %6d won %5.1f %% (target %2.0f %%)%s" %
                       (round_number + 1, level, target, 100 * rate, 100 * target_rate(level),
                        "" if proposal == target else " -> %d" % proposal), flush=True)
@@ -163,15 +178,22 @@ def main():
                 still.append(level)
         pending = still
 
-    final = run_bot(args.bot, levels, args.final, args.jobs, 1)
+    final = run_bot(args.bot, levels, args.final, args.jobs, 1, args.persona)
+    greedy = run_bot(args.bot, levels, args.final, args.jobs, 1, "greedy")
     for level in levels:
         entry = final[level]
         doc = read_level(level)
         stars = stars_from(entry, doc)
         doc["levelMasteryScore1"], doc["levelMasteryScore2"], doc["levelMasteryScore3"] = stars
         design.write_level(level, doc)
-        tuning[str(level)] = {"moves": moves[level], "stars": stars, "winRate": round(entry["winRate"], 4),
-                              "target": target_rate(level), "winningSeed": entry["winningSeed"]}
+        kept = {k: v for k, v in tuning.get(str(level), {}).items() if k == "handMade"}
+        tuning[str(level)] = {"moves": moves[level], "stars": stars, "persona": args.persona,
+                              "winRate": round(entry["winRate"], 4),
+                              "greedyWinRate": round(greedy[level]["winRate"], 4),
+                              "target": target_rate(level), "winningSeed": entry["winningSeed"], **kept}
+        if greedy[level]["winRate"] < entry["winRate"]:
+            print("level %3d: greedy wins %.1f %%, less than %s's %.1f %%" %
+                  (level, 100 * greedy[level]["winRate"], args.persona, 100 * entry["winRate"]), flush=True)
         if score_target(level) > 0:
             tuning[str(level)]["targetScore"] = score_target(level)
     design.TUNING.write_text(json.dumps({k: tuning[k] for k in sorted(tuning, key=int)}, indent=1) + "\n")

@@ -296,7 +296,9 @@ class LevelCheck {
 };
 
 void Linter::checkLevel(const std::string& path) {
+  const size_t before = problems_.size();
   if (std::optional<Json::Value> root = readJson(path)) LevelCheck(*this, path, *root).run();
+  if (problems_.size() == before) checkTraps(path);  // a sound file only: the game reads it as written
 }
 
 }  // namespace lint

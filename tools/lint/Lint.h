@@ -46,6 +46,7 @@ class Linter {
   friend class TutorialCheck;
 
   void checkLevel(const std::string& path);
+  void checkTraps(const std::string& path);  // TrapLint.cpp
   void checkTutorial(const std::string& path, int level);
   void checkTable(const std::string& path, const std::string& name);
 
