@@ -103,6 +103,7 @@ try {
 
   // A portal keeps its exit cell when rows are added below (exits count from the last row).
   const tileCode = (r, c) => page.evaluate((r, c) => state.doc.board.tiles[r][c], r, c);
+  const target = await page.evaluate(() => state.doc.scoreObjective.targetScore);
   await page.click("#portal-tool");
   await page.click(cell(0, 0));
   await page.click(cell(2, 0));
@@ -114,7 +115,7 @@ try {
   check(await page.evaluate(() => state.doc.jellyObjective.jellyToRemove === 1 && !("scoreObjective" in state.doc)),
     "a new objective replaces the old one and does not keep its target");
   for (let i = 0; i < 3; ++i) await page.click("#undo");
-  check(await tileCode(0, 0) === "X" && await page.evaluate(() => state.doc.scoreObjective.targetScore) === 25000,
+  check(await tileCode(0, 0) === "X" && await page.evaluate(() => state.doc.scoreObjective.targetScore) === target,
     "undo takes back the portal, the row and the objective");
   await page.click('.swatch[data-layer=piece][data-code=" "]');
 

@@ -271,12 +271,18 @@ TEST(BotPlay, ABoardWaitingForItsStalemateRepairIsNotStuck) {
 TEST(BotPlay, ItTellsTheMovesLeftAtTheObjectiveAndAPlayLostForGood) {
   // Level 6: nine green pets and a target of 100 points: the first chain wins, four moves left
   // before the bonus spends them.
-  const bot::PlayResult won = bot::playLevel({6, bot::Persona::Greedy, 1, {}, {kBotLevels}});
+  auto greedyPlay = [](int level) {
+    bot::PlayRequest request;
+    request.level = level;
+    request.resourceFolders = {kBotLevels};
+    return bot::playLevel(request);
+  };
+  const bot::PlayResult won = greedyPlay(6);
   EXPECT_TRUE(won.won);
   EXPECT_EQ(won.movesLeftAtGoal, 4);
   EXPECT_EQ(won.lostForGoodAt, -1);
   // Level 9: its only diamond starts above the middle of a gap it can never cross.
-  const bot::PlayResult lost = bot::playLevel({9, bot::Persona::Greedy, 1, {}, {kBotLevels}});
+  const bot::PlayResult lost = greedyPlay(9);
   EXPECT_FALSE(lost.won);
   EXPECT_EQ(lost.lostForGoodAt, 0);
   EXPECT_EQ(lost.movesLeftAtGoal, 0);
