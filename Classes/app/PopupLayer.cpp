@@ -1,10 +1,12 @@
 #include "app/PopupLayer.h"
 
 #include "app/UIUtil.h"
+#include "data/LevelManager.h"
 #include "data/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Slider.h"
@@ -108,4 +110,20 @@ void PopupLayer::applyVolume(pc::Slider* slider) {
     user->SetSoundValue(static_cast<int>(value));
     pc::Audio::shared().setEffectsVolume(value / 100);
   }
+}
+
+pc::Sprite* PopupLayer::addLevelBadge(int numberTag) {
+  pc::Sprite* badge = addPicture("UI/PauseUI/pause_level_type.png", centre() + pc::Vec2{-220, 405}, 10);
+  const pc::Vec2 middle{badge->contentSize().width / 2, badge->contentSize().height / 2};
+  const std::string icon =
+      "UI/LevelStartUI/level_icon1_" + std::to_string(LevelManager::getInstance()->GetLevelType()) + ".png";
+  pc::Sprite* objective = pc::Sprite::create(icon);
+  objective->setPosition(middle);
+  badge->addChild(objective);
+  pc::LabelAtlas* number = pc::LabelAtlas::create(std::to_string(UserData::sharedUserData()->selectedLevel),
+                                                  "UI/main_num_1.png", 26, 36, '0');
+  number->setScale(0.8f);
+  number->setPosition(middle);
+  badge->addChild(number, 1, numberTag);
+  return badge;
 }

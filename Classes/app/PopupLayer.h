@@ -63,6 +63,9 @@ class PopupLayer : public pc::Layer {
   // The dialog backdrop (UIUtil::addDialogBackdrop) and `panel` at the centre.
   void addBackdrop(const std::string& panel, int panelTag = -1);
   pc::Sprite* addPicture(const std::string& path, pc::Vec2 at, int zOrder = 0);
+  // The level's badge at the panel's top left: the objective's icon and the level number
+  // (tagged `numberTag`); returned for the dialog to animate.
+  pc::Sprite* addLevelBadge(int numberTag = -1);
   // A button of one picture (pressed: tinted) in the dialog's menu, calling touchDownAction.
   pc::MenuItemSprite* addButton(const std::string& path, pc::Vec2 at, int tag);
   // The music (tag 1) or sound (tag 2) slider at `at`, from 0 to 100, at the stored volume.

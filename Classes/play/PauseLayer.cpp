@@ -61,20 +61,6 @@ void PauseLayer::build() {
       pc::act::sequence({pc::act::scaleTo(0.8f, scale + 0.15f), pc::act::scaleTo(0.8f, scale - 0.1f)})));
 }
 
-void PauseLayer::addLevelBadge() {
-  pc::Sprite* badge = addPicture("UI/PauseUI/pause_level_type.png", centre() + pc::Vec2{-220, 405}, 10);
-  const pc::Vec2 middle{badge->contentSize().width / 2, badge->contentSize().height / 2};
-  pc::Sprite* objective = pc::Sprite::create(
-      text("UI/LevelStartUI/level_icon1_%d.png", LevelManager::getInstance()->GetLevelType()));
-  objective->setPosition(middle);
-  badge->addChild(objective);
-  pc::LabelAtlas* number = pc::LabelAtlas::create(text("%d", UserData::sharedUserData()->selectedLevel),
-                                                  "UI/main_num_1.png", 26, 36, '0');
-  number->setScale(0.8f);
-  number->setPosition(middle);
-  badge->addChild(number, 1);
-}
-
 // What the level asks for, read from its file again; the sentence may use the plate's whole
 // width right of the icon, so it wraps only when it must.
 void PauseLayer::addObjectiveReminder() {

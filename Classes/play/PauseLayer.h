@@ -28,6 +28,5 @@ class PauseLayer : public PopupLayer {
   void backPressed() override { returnTouchDownAction(); }
 
  private:
-  void addLevelBadge();
   void addObjectiveReminder();
 };

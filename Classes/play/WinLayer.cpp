@@ -60,7 +60,7 @@ void WinLayer::build() {
   // Everything after the stars waits for the last one to land.
   const float lastStar =
       s_star > 0 ? kStarSpacing * static_cast<float>(std::min(s_star, 3) - 1) + kStarLands : 0;
-  addLevelBadge(lastStar);
+  growLevelBadge(lastStar);
   if (s_star >= 3) addRays();
   addPicture("UI/PauseUI/win_title.png", centre() + pc::Vec2{0, 350}, 5);
   addStars();
@@ -106,18 +106,8 @@ void WinLayer::storeUnlock(int level) {
 
 // The level badge: the objective picture and the level number on a rosette. It starts small and
 // grows in once the stars have landed.
-void WinLayer::addLevelBadge(float showAfter) {
-  pc::Sprite* badge = addPicture("UI/PauseUI/pause_level_type.png", centre() + pc::Vec2{-220, 405}, 10);
-  const pc::Vec2 middle{badge->contentSize().width / 2, badge->contentSize().height / 2};
-  pc::Sprite* objective = pc::Sprite::create(
-      text("UI/LevelStartUI/level_icon1_%d.png", LevelManager::getInstance()->GetLevelType()));
-  objective->setPosition(middle);
-  badge->addChild(objective);
-  pc::LabelAtlas* number = pc::LabelAtlas::create(text("%d", UserData::sharedUserData()->selectedLevel),
-                                                  "UI/main_num_1.png", 26, 36, '0');
-  number->setScale(0.8f);
-  number->setPosition(middle);
-  badge->addChild(number, 1, kTagLevelNumber);
+void WinLayer::growLevelBadge(float showAfter) {
+  pc::Sprite* badge = addLevelBadge(kTagLevelNumber);
   badge->setScale(0.5f);
   badge->runAction(
       pc::act::sequence({pc::act::delay(showAfter), pc::act::fadeTo(0, 0),

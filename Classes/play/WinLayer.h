@@ -43,7 +43,7 @@ class WinLayer : public PopupLayer {
  private:
   void storeRecords();
   void storeUnlock(int level);
-  void addLevelBadge(float showAfter);
+  void growLevelBadge(float showAfter);
   void addRays();
   void addStars();
   void addScoreCounter();
