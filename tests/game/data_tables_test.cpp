@@ -192,7 +192,7 @@ TEST(AuthoredTables, LoadWithTheirHeaderRules) {
   UINameUtil* names = UINameUtil::sharedUINameUtil();
   names->initData();
   EXPECT_EQ(names->getUIName("tut_1_1"),
-            "Slide your finger across three pets of the same colour, then let go!");
+            "Slide your finger across three pets of one colour, then let go!");
   EXPECT_EQ(names->getUIName("no such key"), "");
   pc::FileUtils::shared().setSearchFolders({PETCHAIN_GENERATED_DIR, PETCHAIN_AUTHORED_DIR});
 }
