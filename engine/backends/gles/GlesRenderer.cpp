@@ -72,8 +72,7 @@ GlesRenderer::GlesRenderer() { buildProgram(); }
 
 GlesRenderer::~GlesRenderer() {
   Texture::forgetBackend(this);
-  for (GLuint t : textures_)
-    if (t) glDeleteTextures(1, &t);
+  textures_.clear([](GLuint t) { glDeleteTextures(1, &t); });
   if (program_) glDeleteProgram(program_);
 }
 
@@ -107,8 +106,7 @@ void GlesRenderer::buildProgram() {
 
 void GlesRenderer::contextRestored() {
   Texture::forgetBackend(this);
-  textures_.clear();
-  freeHandles_.clear();
+  textures_.clear([](GLuint) {});  // gone with the lost context
   buildProgram();
 }
 
@@ -134,21 +132,11 @@ TextureHandle GlesRenderer::createTexture(const uint8_t* rgba, int width, int he
     glDeleteTextures(1, &texture);
     return 0;
   }
-  if (!freeHandles_.empty()) {
-    const TextureHandle handle = freeHandles_.back();
-    freeHandles_.pop_back();
-    textures_[handle - 1] = texture;
-    return handle;
-  }
-  textures_.push_back(texture);
-  return static_cast<TextureHandle>(textures_.size());
+  return textures_.add(texture);
 }
 
 void GlesRenderer::destroyTexture(TextureHandle handle) {
-  if (handle == 0 || handle > textures_.size() || !textures_[handle - 1]) return;
-  glDeleteTextures(1, &textures_[handle - 1]);
-  textures_[handle - 1] = 0;
-  freeHandles_.push_back(handle);
+  if (const GLuint texture = textures_.take(handle)) glDeleteTextures(1, &texture);
 }
 
 void GlesRenderer::setOutputSize(int width, int height) {
@@ -159,8 +147,8 @@ void GlesRenderer::setOutputSize(int width, int height) {
 void GlesRenderer::drawTriangles(const DrawList& list, const DrawCommand& command, float alphaAbove) {
   GLuint texture = 0;
   if (command.texture != 0) {
-    if (command.texture > textures_.size() || !textures_[command.texture - 1]) return;
-    texture = textures_[command.texture - 1];
+    texture = textures_.at(command.texture);
+    if (!texture) return;
   }
   // ES 2 has no 32-bit indices: each index becomes its vertex.
   expanded_.clear();

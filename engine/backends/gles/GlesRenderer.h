@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "TextureSlots.h"
 #include "engine/platform/Backends.h"
 
 namespace pc {
@@ -48,8 +49,7 @@ class GlesRenderer : public RenderBackend {
 
   unsigned program_ = 0;
   int sizeUniform_ = -1, texturedUniform_ = -1, alphaAboveUniform_ = -1, samplerUniform_ = -1;
-  std::vector<unsigned> textures_;  // by handle - 1; 0 = free slot
-  std::vector<TextureHandle> freeHandles_;
+  TextureSlots<unsigned> textures_;
   int width_ = 0, height_ = 0;
   std::vector<Vertex> expanded_;  // a batch's triangles, one vertex per index (reused)
 };

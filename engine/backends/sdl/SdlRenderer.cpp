@@ -83,10 +83,7 @@ void SdlRenderer::rebind(SDL_Renderer* renderer) {
 
 void SdlRenderer::dropTextures() {
   Texture::forgetBackend(this);
-  for (SDL_Texture* t : textures_)
-    if (t) SDL_DestroyTexture(t);
-  textures_.clear();
-  freeHandles_.clear();
+  textures_.clear([](SDL_Texture* t) { SDL_DestroyTexture(t); });
   for (SDL_Texture** t : {&frameTarget_, &stencilTarget_, &restoreTexture_}) {
     if (*t) SDL_DestroyTexture(*t);
     *t = nullptr;
@@ -111,26 +108,14 @@ TextureHandle SdlRenderer::createTexture(const uint8_t* rgba, int width, int hei
   }
   SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (!freeHandles_.empty()) {
-    const TextureHandle handle = freeHandles_.back();
-    freeHandles_.pop_back();
-    textures_[handle - 1] = texture;
-    return handle;
-  }
-  textures_.push_back(texture);
-  return static_cast<TextureHandle>(textures_.size());
+  return textures_.add(texture);
 }
 
 void SdlRenderer::destroyTexture(TextureHandle handle) {
-  if (handle == 0 || handle > textures_.size() || !textures_[handle - 1]) return;
-  SDL_DestroyTexture(textures_[handle - 1]);
-  textures_[handle - 1] = nullptr;
-  freeHandles_.push_back(handle);
+  if (SDL_Texture* texture = textures_.take(handle)) SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* SdlRenderer::textureFor(TextureHandle handle) const {
-  return handle == 0 || handle > textures_.size() ? nullptr : textures_[handle - 1];
-}
+SDL_Texture* SdlRenderer::textureFor(TextureHandle handle) const { return textures_.at(handle); }
 
 void SdlRenderer::setOutputSize(int width, int height) {
   width_ = width;

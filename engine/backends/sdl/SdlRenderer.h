@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "TextureSlots.h"
 #include "engine/platform/Backends.h"
 
 struct SDL_Renderer;
@@ -89,8 +90,7 @@ class SdlRenderer : public RenderBackend {
   SDL_Texture* textureFor(TextureHandle handle) const;
 
   SDL_Renderer* renderer_ = nullptr;
-  std::vector<SDL_Texture*> textures_;  // by handle - 1; null = free slot
-  std::vector<TextureHandle> freeHandles_;
+  TextureSlots<SDL_Texture*> textures_;
   int width_ = 0, height_ = 0;  // the output of the frame being drawn
   bool presents_ = true;
   // Clip state of the frame being drawn.
